@@ -1,0 +1,129 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+Transform* Transform::parent() const {
+    SceneObject* p = m_Owner.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+glm::quat Transform::EulerToQuat(const glm::vec3& d) {
+    glm::vec3 r = glm::radians(d);
+    glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
+    // Inverse of qy * qx * qz, angles in 0..360.
+    glm::mat3 m = glm::mat3_cast(q);
+    float sx = -m[2][1];
+    sx = std::fmax(-1.f, std::fmin(1.f, sx));
+    float x = std::asin(sx);
+    float y, z;
+    if (std::fabs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.f;
+    }
+    glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+    for (int i = 0; i < 3; ++i) {
+        deg[i] = std::fmod(deg[i], 360.f);
+        if (deg[i] < 0) deg[i] += 360.f;
+    }
+    return deg;
+}
+
+glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+    glm::vec3 f = glm::normalize(forward);
+    glm::vec3 r = glm::cross(up, f);
+    if (glm::dot(r, r) < 1e-12f) {
+        r = glm::cross(glm::vec3(1, 0, 0), f);
+        if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
+    }
+    r = glm::normalize(r);
+    glm::vec3 u = glm::cross(f, r);
+    glm::mat3 m(r, u, f);  // columns: right, up, forward
+    return glm::normalize(glm::quat_cast(m));
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(m_LocalRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = EulerToQuat(degrees); }
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.f), m_LocalPosition);
+    m *= glm::mat4_cast(m_LocalRotation);
+    return glm::scale(m, m_LocalScale);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    glm::mat4 m = localMatrix();
+    for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
+    return m;
+}
+
+glm::vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? glm::vec3(p->localToWorldMatrix() * glm::vec4(m_LocalPosition, 1.f)) : m_LocalPosition;
+}
+
+glm::quat Transform::rotation() const {
+    glm::quat q = m_LocalRotation;
+    for (Transform* p = parent(); p; p = p->parent()) q = p->m_LocalRotation * q;
+    return q;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    glm::vec3 s = m_LocalScale;
+    for (Transform* p = parent(); p; p = p->parent()) s *= p->m_LocalScale;
+    return s;
+}
+
+glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+
+void Transform::SetPosition(const glm::vec3& world) {
+    Transform* p = parent();
+    m_LocalPosition = p ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.f)) : world;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+    Transform* p = parent();
+    m_LocalRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.f));
+}
+
+void Transform::Rotate(const glm::vec3& degrees) {
+    m_LocalRotation = glm::normalize(m_LocalRotation * EulerToQuat(degrees));
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+    glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& up) {
+    glm::vec3 dir = worldTarget - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    SetRotation(LookRotation(dir, up));
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessHost.h"
+#include "engine/core/Ref.h"
+#include "Recorder.h"
+
+using namespace Engine;
+using EngineTest::Events;
+using EngineTest::Recorder;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Events().clear(); }
+    HeadlessHost host;
+    Engine::Engine& engine = host.engine();
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddOnActiveObject) {
+    SceneObject& o = engine.CreateObject("o");
+    o.AddComponent<Recorder>("a");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    host.Step();
+    EXPECT_EQ(Events().back(), "a.Start");
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
+    SceneObject& o = engine.CreateObject("o");
+    o.SetActive(false);
+    auto& r = o.AddComponent<Recorder>("a");
+    host.Step();
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(r.updates, 0);
+    o.SetActive(true);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    host.Step();
+    EXPECT_EQ(r.updates, 1);
+}
+
+TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenAndStopsUpdates) {
+    SceneObject& parent = engine.CreateObject("p");
+    SceneObject& child = engine.CreateObject("c", &parent);
+    auto& r = child.AddComponent<Recorder>("c");
+    host.Step();
+    parent.SetActive(false);
+    EXPECT_EQ(Events().back(), "c.OnDisable");
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    int before = r.updates;
+    host.Step(3);
+    EXPECT_EQ(r.updates, before);
+    parent.SetActive(true);
+    EXPECT_EQ(Events().back(), "c.OnEnable");
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReportAbsent) {
+    SceneObject& parent = engine.CreateObject("p");
+    SceneObject& child = engine.CreateObject("c", &parent);
+    auto& r = child.AddComponent<Recorder>("c");
+    Ref<Recorder> handle(r);
+    Ref<SceneObject> childHandle(child);
+    engine.Destroy(&parent);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    host.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.OnDisable", "c.OnDestroy"}));
+}
+
+class SelfDestroyer : public Component {
+public:
+    void Update() override {
+        ++updates;
+        sceneObject().engine().Destroy(&sceneObject());
+        sceneObject().engine().CreateObject("spawned").AddComponent<Recorder>("s");
+    }
+    int updates = 0;
+};
+
+TEST_F(LifecycleTest, DestroyingAndCreatingDuringUpdateIsSafe) {
+    auto& d = engine.CreateObject("d").AddComponent<SelfDestroyer>();
+    Ref<SelfDestroyer> h(d);
+    host.Step();
+    EXPECT_FALSE(h);
+    EXPECT_NE(engine.Find("spawned"), nullptr);
+    host.Step();
+    EXPECT_EQ(Events().back(), "s.Start");
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesButKeepsObjectActive) {
+    auto& r = engine.CreateObject("o").AddComponent<Recorder>("a");
+    host.Step();
+    r.SetEnabled(false);
+    EXPECT_EQ(Events().back(), "a.OnDisable");
+    host.Step(2);
+    EXPECT_EQ(r.updates, 1);
+    r.SetEnabled(true);
+    EXPECT_EQ(Events().back(), "a.OnEnable");
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    engine.time().fixedDeltaTime = 0.01f;
+    auto& r = engine.CreateObject("o").AddComponent<Recorder>("a");
+    host.Step(10, 0.1);  // 1 s of game time
+    EXPECT_NEAR(r.fixedUpdates, 100, 1);
+    engine.time().timeScale = 0.f;
+    int before = r.fixedUpdates;
+    host.Step(10, 0.1);
+    EXPECT_EQ(r.fixedUpdates, before);
+    EXPECT_EQ(r.updates, 20);
+}
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInHookIsLoggedAndFrameContinues) {
+    std::vector<std::string> lines;
+    int hook = Log::AddThreadedHook([&](const std::string& text, const std::string& trace, LogType type) {
+        if (type == LogType::Exception) lines.push_back(text + (trace.empty() ? "" : "|trace"));
+    });
+    engine.CreateObject("t").AddComponent<Thrower>();
+    auto& r = engine.CreateObject("o").AddComponent<Recorder>("a");
+    host.Step();
+    Log::RemoveHook(hook);
+    EXPECT_EQ(r.updates, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+    EXPECT_NE(lines[0].find("|trace"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, ShutdownSendsQuitThenDestroysEverything) {
+    auto& o = engine.CreateObject("o");
+    o.AddComponent<Recorder>("a");
+    engine.KeepAcrossLoads(o);
+    engine.Shutdown();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnApplicationQuit", "a.OnDisable",
+                                                   "a.OnDestroy"}));
+}
+
+}  // namespace
