@@ -1,0 +1,20 @@
+#pragma once
+// Application constants. The three scrambling values must be the same for every writer and reader of
+// the data they protect: the save file, the preference backup and the tables shipped in the package.
+#include <cstdint>
+#include <string>
+
+struct AppConst {
+    static constexpr const char* GameName = "Pool Masters";
+    static constexpr bool GameNature = false;
+    static constexpr bool GameNuke = true;
+    static constexpr const char* HttpAddress = "tutorials";
+    /// XOR mask of every masked integer held in memory and in the save file.
+    static constexpr int32_t MemeryDisturb = 0x5E3A9C17;
+    /// One float setting of the profile is held divided by this factor.
+    static constexpr float MemeryFloatDisturb = 3.25f;
+    /// One-byte key of the data-file scrambler.
+    static constexpr uint8_t DataKey = 0xA5;
+    static constexpr const char* PersistentDataFileName = "plca.txt";
+    static constexpr const char* DataFileTrim = ".bytes";
+};
