@@ -1,0 +1,40 @@
+#pragma once
+// File helpers for the game's own files. Failures return false / nullopt and never throw; callers log.
+// Thread-safe (no shared state), so background readers and writers may use them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Files {
+public:
+    static bool Exists(const std::string& path);  ///< a file or a folder
+    static bool IsFile(const std::string& path);
+    static bool IsDirectory(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    /// Replaces the file so that a crash at any moment leaves either the old or the new content whole:
+    /// writes "<path>.tmp", flushes it to disk, renames it over the file, then syncs the folder.
+    static bool WriteAtomically(const std::string& path, const void* data, std::size_t size);
+    static bool WriteAtomically(const std::string& path, std::string_view text) {
+        return WriteAtomically(path, text.data(), text.size());
+    }
+    /// Plain overwrite (truncate, write, flush) for append-style files such as logs.
+    static bool Write(const std::string& path, const void* data, std::size_t size);
+    /// Creates the file empty when missing, or cuts it to length 0.
+    static bool Truncate(const std::string& path);
+    static bool Delete(const std::string& path);  ///< true when the file is gone afterwards
+    static bool Rename(const std::string& from, const std::string& to);
+    static bool CreateDirectories(const std::string& path);  ///< true when the folder exists afterwards
+    /// Regular files under the folder, relative to it ("a.wav", "sub/b.wav"), sorted by name.
+    static std::vector<std::string> ListFiles(const std::string& folder, bool recursive);
+    /// "Audio/Hit_1 #1.wav" -> "Hit_1 #1"; "Data/Globaldata" -> "Globaldata".
+    static std::string Stem(std::string_view path);
+    /// "a/b.c" -> ".c"; no extension -> "".
+    static std::string Extension(std::string_view path);
+};
+
+}  // namespace Engine

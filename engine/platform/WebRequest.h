@@ -1,0 +1,67 @@
+#pragma once
+// Reading a package file by URL ("file:///.../StreamingAssets/Data/level.json", or a plain path), the way
+// a download would: the read runs on a worker thread and its result is handed over on the main thread
+// at the start of a later frame (WebRequestModule), so the caller may wait for isDone in a routine.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace Engine {
+
+class WebRequest {
+public:
+    using Completion = std::function<void(const WebRequest&)>;
+
+    /// Starts reading `url`. `onDone` runs on the main thread when the result is handed over.
+    /// Without a current engine the read happens at once and the request is done on return.
+    static std::shared_ptr<WebRequest> Get(std::string url, Completion onDone = {});
+
+    const std::string& url() const { return m_Url; }
+    /// True from the frame start that handed the result over (main thread).
+    bool isDone() const { return m_Done; }
+    /// Empty on success, else a sentence ("cannot read file /x: No such file or directory").
+    const std::string& error() const { return m_Error; }
+    const std::vector<std::uint8_t>& data() const { return m_Data; }
+    std::string text() const { return std::string(m_Data.begin(), m_Data.end()); }
+
+    /// "file:///a/b%20c" -> "/a/b c"; plain paths unchanged; nullopt for other schemes.
+    static std::optional<std::string> FilePathOfUrl(const std::string& url);
+
+    explicit WebRequest(std::string url, Completion onDone);
+
+private:
+    friend class WebRequestModule;
+    void Run();          ///< worker thread: reads into the pending fields
+    bool TryComplete();  ///< main thread: moves a finished result into the visible fields
+
+    std::string m_Url;
+    Completion m_OnDone;
+    bool m_Done = false;
+    std::string m_Error;
+    std::vector<std::uint8_t> m_Data;
+
+    std::mutex m_Mutex;  ///< guards the pending fields below
+    std::atomic<bool> m_Finished{false};
+    std::string m_PendingError;
+    std::vector<std::uint8_t> m_PendingData;
+};
+
+/// Hands finished requests over at the start of each frame. Added by WebRequest::Get when missing.
+class WebRequestModule final : public EngineModule {
+public:
+    void OnFrameStart() override;
+    void Add(std::shared_ptr<WebRequest> request) { m_Pending.push_back(std::move(request)); }
+    std::size_t pendingCount() const { return m_Pending.size(); }
+
+private:
+    std::vector<std::shared_ptr<WebRequest>> m_Pending;
+};
+
+}  // namespace Engine
