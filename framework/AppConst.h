@@ -17,4 +17,18 @@ struct AppConst {
     static constexpr uint8_t DataKey = 0xA5;
     static constexpr const char* PersistentDataFileName = "plca.txt";
     static constexpr const char* DataFileTrim = ".bytes";
+
+    // Run-time values. Main thread only; unguarded.
+    /// The game's version text; the save cycle sets "release" at start.
+    static inline std::string GameVerison = "alpha";
+    // Written and read by the network client.
+    static inline int64_t ServerTimeDifferToClientTime = 0;
+    static inline std::string UserID;
+    static inline int32_t SelectServerID = 0;
+    static inline std::string SocketServerIP;
+    static inline std::string SocketServerPort;
+    static inline std::string SocketServerToken;
+
+    /// Folder of the save file: the persistent data folder + "/fecazl/".
+    static std::string DataPath();
 };

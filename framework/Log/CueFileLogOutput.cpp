@@ -1,0 +1,146 @@
+#include "framework/Log/CueFileLogOutput.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+std::tm LocalNow() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+CueFileLogOutput::CueFileLogOutput(std::string persistentPath)
+    : CueFileLogOutput(std::move(persistentPath), LocalNow()) {}
+
+CueFileLogOutput::CueFileLogOutput(std::string persistentPath, const std::tm& localStart)
+    : mDevicePersistentPath(std::move(persistentPath)) {
+    Open(localStart);
+    // Started in both cases; without an open file it ends at once.
+    mFileLogThread = std::thread([this] { WriteLog(); });
+}
+
+CueFileLogOutput::~CueFileLogOutput() {
+    Close();
+}
+
+std::string CueFileLogOutput::FileNameFor(const std::tm& local) {
+    return Engine::Format("ZorIdur{0}{1}{2}{3}{4}{5}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::string CueFileLogOutput::TimeText(const std::tm& local) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+const std::string& CueFileLogOutput::FrameLine() {
+    static const std::string line(117, '-');
+    return line;
+}
+
+void CueFileLogOutput::Open(const std::tm& localStart) {
+    namespace fs = std::filesystem;
+    m_FilePath = Engine::Format("{0}/{1}/{2}.txt", mDevicePersistentPath, LogPath, FileNameFor(localStart));
+    std::error_code ec;
+    fs::path folder = fs::path(m_FilePath).parent_path();
+    if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
+    if (ec) {
+        Engine::Log::Error(Engine::Format("CueFileLogOutput() : cannot make the folder {0}: {1}",
+                                          folder.string(), ec.message()));
+        return;
+    }
+    // Two runs whose start times give the same name share the file: append, so no run's log is lost.
+    mLogWriter.open(m_FilePath, std::ios::out | std::ios::app | std::ios::binary);
+    if (!mLogWriter.is_open()) {
+        Engine::Log::Error(Engine::Format("CueFileLogOutput() : cannot open the log file {0}", m_FilePath));
+        return;
+    }
+    m_IsRunning = true;
+}
+
+long CueFileLogOutput::droppedCount() const {
+    std::lock_guard lock(mLogLock);
+    return m_Dropped;
+}
+
+void CueFileLogOutput::Log(const CueLogData& logData) {
+    {
+        std::lock_guard lock(mLogLock);
+        // Without an open file nothing would ever drain the queue: drop instead of growing without bound.
+        if (!m_IsRunning || m_StopRequested) {
+            ++m_Dropped;
+            return;
+        }
+        mWaitingLogQueue.push_back(logData);
+    }
+    mLogPulse.notify_one();
+}
+
+void CueFileLogOutput::Close() {
+    long dropped = 0;
+    {
+        std::lock_guard lock(mLogLock);
+        if (m_Closed) return;
+        m_Closed = true;
+        m_StopRequested = true;
+        dropped = m_Dropped;
+    }
+    mLogPulse.notify_all();
+    if (mFileLogThread.joinable()) mFileLogThread.join();
+    m_IsRunning = false;
+    if (mLogWriter.is_open()) mLogWriter.close();
+    if (dropped > 0) {
+        Engine::Log::Warning(Engine::Format(
+            "CueFileLogOutput.Close() : the log file {0} could not be opened; {1} entries were dropped",
+            m_FilePath, dropped));
+    }
+}
+
+void CueFileLogOutput::WriteLog() {
+    if (!m_IsRunning) return;
+    for (;;) {
+        if (!mWritingLogQueue.empty()) {
+            for (const CueLogData& entry : mWritingLogQueue) WriteEntry(entry);
+            mWritingLogQueue.clear();
+            continue;
+        }
+        std::unique_lock lock(mLogLock);
+        mLogPulse.wait(lock, [this] { return !mWaitingLogQueue.empty() || m_StopRequested; });
+        if (mWaitingLogQueue.empty()) return;  // asked to stop and everything is written
+        std::swap(mWritingLogQueue, mWaitingLogQueue);
+    }
+}
+
+void CueFileLogOutput::WriteEntry(const CueLogData& entry) {
+    const std::string time = TimeText(LocalNow());
+    std::string text;
+    if (entry.Level == CueLogLevel::ERROR) {
+        text.reserve(FrameLine().size() * 2 + entry.Log.size() + entry.Track.size() + 32);
+        text += FrameLine();
+        text += '\n';
+        text += time;
+        text += '\t';
+        text += entry.Log;
+        text += "\n\n";
+        text += entry.Track;
+        if (entry.Track.empty() || entry.Track.back() != '\n') text += '\n';
+        text += FrameLine();
+        text += '\n';
+    } else {
+        text = time + '\t' + entry.Log + '\n';
+    }
+    mLogWriter << text;
+    mLogWriter.flush();  // each entry reaches the disk when written: a crash loses nothing already logged
+}

@@ -1,0 +1,38 @@
+#include "framework/Util/FPS.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Time.h"
+
+namespace Game {
+
+void FPS::Start() {
+    m_LastRealTimeSinceStartup = static_cast<float>(Engine::Time::realtimeSinceStartup());
+}
+
+void FPS::Update() {
+    const float now = static_cast<float>(Engine::Time::realtimeSinceStartup());
+    m_RealDeltaTime = now - m_LastRealTimeSinceStartup;
+    m_LastRealTimeSinceStartup = now;
+    UpdateFPS(m_RealDeltaTime);
+}
+
+void FPS::UpdateFPS(float realDeltaTime) {
+    ++m_FramesCount;
+    m_FpsTimer += realDeltaTime;
+    if (m_FpsTimer >= timeInterval) {
+        // Divided by the nominal interval, not by the time measured: a long last frame does not lower it.
+        m_Fps = static_cast<float>(m_FramesCount) / std::max(0.001f, timeInterval);
+        m_FpsTimer = 0.f;
+        m_FramesCount = 0;
+    }
+}
+
+std::string FPS::Text() const {
+    char text[32];
+    std::snprintf(text, sizeof text, "FPS: %.1f", m_Fps);
+    return text;
+}
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+// Frame-rate counter over real time. Scene authors place it; no code creates it. The value is read
+// through Text(); the engine has no immediate-mode GUI, so nothing draws it on screen.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace Game {
+
+class FPS : public Engine::Component {
+public:
+    /// Seconds of real time per measurement.
+    float timeInterval = 0.5f;
+
+    /// Before the first frame: remembers the real time.
+    void Start() override;
+    /// Every frame: measures the real time since the previous frame.
+    void Update() override;
+    /// Counts one frame of `realDeltaTime` seconds; every `timeInterval` the rate is updated.
+    void UpdateFPS(float realDeltaTime);
+
+    float fps() const { return m_Fps; }
+    /// "FPS: " and the rate with one decimal.
+    std::string Text() const;
+
+private:
+    float m_FpsTimer = 0.f;
+    int m_FramesCount = 0;
+    float m_Fps = 0.f;
+    float m_RealDeltaTime = 0.f;
+    float m_LastRealTimeSinceStartup = 0.f;
+};
+
+}  // namespace Game

@@ -1,0 +1,116 @@
+#include "framework/Util/GameUtil.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/Util/Md5.h"
+
+namespace Game {
+namespace {
+
+std::string D2(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+}  // namespace
+
+GameUtil::LevelStarLookup& GameUtil::StarLookup() {
+    static LevelStarLookup lookup;
+    return lookup;
+}
+
+GameUtil::UIRootLookup& GameUtil::RootLookup() {
+    static UIRootLookup lookup;
+    return lookup;
+}
+
+void GameUtil::SetLevelStarLookup(LevelStarLookup lookup) {
+    StarLookup() = std::move(lookup);
+}
+void GameUtil::SetUIRootLookup(UIRootLookup lookup) {
+    RootLookup() = std::move(lookup);
+}
+
+std::mt19937& GameUtil::Random() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+void GameUtil::SetLayerDeep(Engine::Transform* target, std::string_view layerName) {
+    if (layerName.empty()) return;
+    int layer = Engine::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        Engine::Log::Warning(Engine::Format("GameUtil.SetLayerDeep() : no layer named {0}", layerName));
+        return;
+    }
+    SetLayerDeep(target, layer);
+}
+
+void GameUtil::SetLayerDeep(Engine::Transform* target, int layer) {
+    if (target == nullptr || !target->sceneObject().IsAlive()) return;
+    target->sceneObject().SetLayerRecursively(layer);
+}
+
+std::optional<std::string> GameUtil::ComputeMD5FromFile(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::system_error(errno, std::generic_category(), "cannot open " + path);
+    }
+    try {
+        Md5 md5;
+        char chunk[8192];
+        file.exceptions(std::ios::badbit);
+        while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+            md5.Update(chunk, static_cast<size_t>(file.gcount()));
+            if (file.eof()) break;
+        }
+        return Md5::ToHex(md5.Finish());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("ComputeMD5FromFile() failed, error: ") + e.what());
+    }
+}
+
+void GameUtil::GetLevelNumberInfo(int levelId, int& stage, int& subIndex) {
+    int n = levelId - 10001;
+    stage = static_cast<int>(std::floor(n * 0.125)) + 1;
+    subIndex = n % 8 + 1;
+}
+
+std::string GameUtil::TimeSecondsToString(int totalSeconds, bool includeZeroHour) {
+    int s = std::max(0, totalSeconds);
+    int h = s / 3600;
+    int m = s / 60 - 60 * h;
+    int sec = s % 60;
+    if (h != 0 || includeZeroHour) return D2(h) + ":" + D2(m) + ":" + D2(sec);
+    return D2(m) + ":" + D2(sec);
+}
+
+int GameUtil::CalculateStarCount(int levelId, int score) {
+    const LevelStarLookup& lookup = StarLookup();
+    if (!lookup) return 0;  // no level rules loaded (not yet, or the data layer has shut down)
+    std::optional<LevelStarThresholds> rules = lookup(levelId);
+    if (!rules) {
+        Engine::Log::Warning(Engine::Format(
+            "GameUtil.CalculateStarCount() : no level rules for levelId = {0}, 0 stars", levelId));
+        return 0;
+    }
+    if (score >= rules->LevelStar3Point) return 3;
+    if (score >= rules->LevelStar2Point) return 2;
+    if (score >= rules->LevelStar1Point) return 1;
+    return 0;
+}
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+# Framework services: touch detection, utilities and application constants, sound, run log, and the
+# seam to the platform services.
+list(APPEND FRAMEWORK_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/AppConst.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueFileLogOutput.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Platform/PlatformServices.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/FileHelper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/FPS.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/GameUtil.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/Md5.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/SpecialDebug.cpp
+)

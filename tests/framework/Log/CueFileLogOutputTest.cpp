@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "framework/Log/CueFileLogOutput.h"
+#include "framework/ServicesSupport/LogCapture.h"
+#include "framework/ServicesSupport/TempDir.h"
+
+namespace {
+
+std::tm MakeTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+const std::regex kTimeTab(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\t)");
+
+TEST(CueFileLogOutputTest, FileNameHasNoLeadingZeros) {
+    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 3, 5, 7, 8, 9)), "ZorIdur202435789");
+    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 12, 31, 23, 59, 0)), "ZorIdur2024123123590");
+    FrameworkTest::TempDir dir;
+    CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+    EXPECT_EQ(output.filePath(), dir.str() + "/ZorIdurLog/ZorIdur202435789.txt");
+    EXPECT_TRUE(std::filesystem::exists(output.filePath()));
+}
+
+TEST(CueFileLogOutputTest, PlainLinesAreSingleAndErrorsAreFramed) {
+    FrameworkTest::TempDir dir;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        path = output.filePath();
+        output.Log({"an info", "", CueLogLevel::LOG});
+        output.Log({"a warning", "", CueLogLevel::WARNING});
+        output.Log({"an assertion", "", CueLogLevel::ASSERT});
+        output.Log({"it broke", "frame one\nframe two\n", CueLogLevel::ERROR});
+        output.Log({"after", "", CueLogLevel::LOG});
+    }  // destruction writes what is queued and joins the writer
+    const std::vector<std::string> lines = SplitLines(ReadAll(path));
+    const std::string dashes(117, '-');
+    ASSERT_EQ(lines.size(), 10u);
+    auto body = [&](size_t i) { return std::regex_replace(lines[i], kTimeTab, ""); };
+    for (size_t i : {0u, 1u, 2u, 4u, 9u}) EXPECT_TRUE(std::regex_search(lines[i], kTimeTab)) << lines[i];
+    EXPECT_EQ(body(0), "an info");
+    EXPECT_EQ(body(1), "a warning");
+    EXPECT_EQ(body(2), "an assertion");
+    EXPECT_EQ(lines[3], dashes);
+    EXPECT_EQ(body(4), "it broke");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "frame one");
+    EXPECT_EQ(lines[7], "frame two");
+    EXPECT_EQ(lines[8], dashes);
+    EXPECT_EQ(body(9), "after");
+}
+
+TEST(CueFileLogOutputTest, ErrorWithoutTraceStillHasItsLine) {
+    FrameworkTest::TempDir dir;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        path = output.filePath();
+        output.Log({"bad", "", CueLogLevel::ERROR});
+    }
+    const auto lines = SplitLines(ReadAll(path));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], std::string(117, '-'));
+}
+
+TEST(CueFileLogOutputTest, ASecondRunWithTheSameNameAppends) {
+    FrameworkTest::TempDir dir;
+    std::string path;
+    for (const char* text : {"first run", "second run"}) {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 1, 11, 1, 1, 1));
+        path = output.filePath();
+        output.Log({text, "", CueLogLevel::LOG});
+    }
+    const auto lines = SplitLines(ReadAll(path));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("first run"), std::string::npos);
+    EXPECT_NE(lines[1].find("second run"), std::string::npos);
+}
+
+TEST(CueFileLogOutputTest, EveryThreadsLinesAreWrittenOnceInTheirOrder) {
+    FrameworkTest::TempDir dir;
+    constexpr int kThreads = 4;
+    constexpr int kLines = 500;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        path = output.filePath();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&output, t] {
+                for (int i = 0; i < kLines; ++i)
+                    output.Log({"t" + std::to_string(t) + " n" + std::to_string(i), "", CueLogLevel::LOG});
+            });
+        }
+        for (auto& thread : threads) thread.join();
+    }
+    std::vector<int> next(kThreads, 0);
+    int total = 0;
+    for (const std::string& line : SplitLines(ReadAll(path))) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(\tt(\d+) n(\d+)$)"))) << line;
+        int t = std::stoi(m[1]), n = std::stoi(m[2]);
+        EXPECT_EQ(n, next[t]) << "thread " << t << " out of order or repeated";
+        next[t] = n + 1;
+        ++total;
+    }
+    EXPECT_EQ(total, kThreads * kLines);
+}
+
+TEST(CueFileLogOutputTest, UnopenableFileDropsEntriesAndSaysHowManyOnce) {
+    FrameworkTest::TempDir dir;
+    // A plain file where the log folder should be: the folder cannot be made.
+    std::ofstream(dir.path() / "ZorIdurLog") << "in the way";
+    FrameworkTest::LogCapture log;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        EXPECT_FALSE(output.isRunning());
+        EXPECT_EQ(log.Count(Engine::LogType::Error, "CueFileLogOutput()"), 1);
+        for (int i = 0; i < 1000; ++i) output.Log({"lost", "", CueLogLevel::LOG});
+        EXPECT_EQ(output.droppedCount(), 1000);
+        output.Close();
+        output.Close();
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "1000 entries were dropped"), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "ZorIdurLog"));
+}
+
+}  // namespace

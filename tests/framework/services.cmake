@@ -1,0 +1,5 @@
+list(APPEND FRAMEWORK_TEST_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueFileLogOutputTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/FileHelperTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/GameUtilTest.cpp
+)
