@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/HeadlessHost.h"
+#include "engine/platform/TempDir.h"
+#include "engine/platform/WebRequest.h"
+
+using namespace Engine;
+using PlatformTest::TempDir;
+
+namespace {
+
+/// Steps frames until the request is done (the worker reads a small file; a few ms of real time).
+bool StepUntilDone(HeadlessHost& host, const WebRequest& request) {
+    for (int i = 0; i < 2000 && !request.isDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        host.Step();
+    }
+    return request.isDone();
+}
+
+TEST(WebRequestTest, FileUrlIsDeliveredOnTheMainThreadAtAFrameStart) {
+    TempDir dir;
+    dir.Put("Streaming Assets/Data/level.json", "[{\"id\":10001}]");
+    HeadlessHost host;
+    std::thread::id completedOn;
+    int completions = 0;
+    auto request = WebRequest::Get("file://" + dir.path() + "/Streaming%20Assets/Data/level.json",
+                                   [&](const WebRequest&) {
+                                       completedOn = std::this_thread::get_id();
+                                       ++completions;
+                                   });
+    EXPECT_FALSE(request->isDone());  // never within the call that started it
+    ASSERT_TRUE(StepUntilDone(host, *request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "[{\"id\":10001}]");
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    host.Step(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(host.engine().GetModule<WebRequestModule>()->pendingCount(), 0u);
+}
+
+TEST(WebRequestTest, MissingFilesAndOtherSchemesReportAnError) {
+    HeadlessHost host;
+    for (const std::string url : {"file:///no/such/file.json", "http://example.com/level.json"}) {
+        auto request = WebRequest::Get(url);
+        ASSERT_TRUE(StepUntilDone(host, *request)) << url;
+        EXPECT_NE(request->error(), "") << url;
+        EXPECT_TRUE(request->data().empty()) << url;
+    }
+}
+
+TEST(WebRequestTest, UrlToPath) {
+    struct Case {
+        const char* url;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"file:///opt/pool/StreamingAssets/Data/level.json", "/opt/pool/StreamingAssets/Data/level.json"},
+        {"file://localhost/a%20b/%41", "/a b/A"},
+        {"file:///bad%zz", "/bad%zz"},
+        {"/plain/path", "/plain/path"},
+        {"jar:file:///x.apk!/assets/", std::nullopt},
+        {"https://x/y", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WebRequest::FilePathOfUrl(c.url), c.path) << c.url;
+}
+
+}  // namespace
