@@ -1,0 +1,65 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+bool ParseInt(const std::string& text, int minimum, int maximum, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
+        return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+const char* LaunchUsage() {
+    return "usage: pool [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--scene NAME]\n"
+           "            [--width W] [--height H]\n";
+}
+
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = "missing value after " + a;
+            if (a.rfind("--", 0) != 0) error = "unknown argument " + a;
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        if (a == "--frames") {
+            if (!ParseInt(v, 1, 100000000, o.frames)) {
+                error = "--frames needs a positive number";
+                return std::nullopt;
+            }
+        } else if (a == "--width") {
+            if (!ParseInt(v, 16, 16384, o.width)) {
+                error = "--width needs a number of pixels";
+                return std::nullopt;
+            }
+        } else if (a == "--height") {
+            if (!ParseInt(v, 16, 16384, o.height)) {
+                error = "--height needs a number of pixels";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            o.screenshot = v;
+        } else if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--scene") {
+            o.scene = v;
+        } else {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace App

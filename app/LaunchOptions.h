@@ -1,0 +1,23 @@
+#pragma once
+// Command line of the launcher.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct LaunchOptions {
+    int frames = -1;         ///< run this many frames, then quit (-1: until closed)
+    std::string screenshot;  ///< save the last frame here as an RGB PNG
+    std::string dataDir;     ///< persistent data folder (saves, preferences, logs)
+    std::string scene;       ///< start into this sample or game scene instead of "Enter"
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+/// Parses the arguments after the program name; on a bad argument, nothing and `error` says why.
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error);
+const char* LaunchUsage();
+
+}  // namespace App

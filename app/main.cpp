@@ -1,0 +1,88 @@
+// The launcher: a window, the engine with its input and graphics modules, the game's scenes (or one
+// sample scene), and the frame loop with frame-rate control.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/LaunchOptions.h"
+#include "app/SampleScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/GfxModule.h"
+#include "engine/gfx/Input.h"
+#include "engine/platform/Paths.h"
+
+namespace {
+
+/// The frame rate the loop holds when the game set none.
+constexpr int kDefaultFrameRate = 60;
+
+int Run(const App::LaunchOptions& options) {
+    if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
+
+    Engine::Engine engine;
+    engine.AddModule<Engine::Input>();
+    Engine::GfxOptions gfx;
+    gfx.window.width = options.width;
+    gfx.window.height = options.height;
+    auto& graphics = engine.AddModule<Engine::GfxModule>(gfx);
+    if (!graphics.ready()) {
+        std::fprintf(stderr, "pool: cannot open a window with OpenGL 3.3 (see the log above)\n");
+        return 1;
+    }
+
+    App::RegisterGameScenes(engine);
+    std::string start = "Enter";
+    const bool sample = !options.scene.empty() && App::IsSampleScene(options.scene);
+    if (!options.scene.empty()) {
+        if (sample) {
+            engine.RegisterScene(options.scene, App::SampleScenes().at(options.scene));
+        } else if (!engine.HasScene(options.scene)) {
+            std::string names;
+            for (const auto& [name, builder] : App::SampleScenes()) names += " " + name;
+            std::fprintf(stderr, "pool: no scene \"%s\"; sample scenes:%s\n", options.scene.c_str(),
+                         names.c_str());
+            return 2;
+        }
+        start = options.scene;
+    }
+    engine.LoadSceneNow(start);
+
+    using Clock = std::chrono::steady_clock;
+    long frames = 0;
+    while (!engine.quitRequested()) {
+        const auto frameStart = Clock::now();
+        engine.Step();
+        ++frames;
+        if (sample && Engine::Input::GetKeyDown(Engine::Key::Escape)) engine.Quit();
+        if (options.frames > 0 && frames >= options.frames) break;
+        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(1.0 / fps)));
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty() && !graphics.SaveScreenshot(options.screenshot)) status = 1;
+    engine.Shutdown();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = App::ParseLaunchOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "pool: %s\n%s", error.c_str(), App::LaunchUsage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(App::LaunchUsage(), stdout);
+        return 0;
+    }
+    return Run(*options);
+}
