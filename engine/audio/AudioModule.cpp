@@ -1,0 +1,100 @@
+#include "engine/audio/AudioModule.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+bool g_FailureLogged = false;  // main thread only
+int g_Generation = 0;
+constexpr int kMaxVoices = 256;
+
+int ToMixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+AudioModule::AudioModule(Settings settings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!g_FailureLogged)
+            Log::Warning(Format("AudioModule: no audio ({0}); sound is off", SDL_GetError()));
+        g_FailureLogged = true;
+        return;
+    }
+    const bool firstOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, settings.channels, settings.bufferSamples) != 0) {
+        if (!g_FailureLogged)
+            Log::Warning(
+                Format("AudioModule: cannot open the audio device ({0}); sound is off", Mix_GetError()));
+        g_FailureLogged = true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_Open = true;
+    if (firstOpen) ++g_Generation;
+    Uint16 format = 0;
+    Mix_QuerySpec(&m_Frequency, &format, &m_Channels);
+    const int voices = std::clamp(settings.voices, 1, kMaxVoices);
+    Mix_AllocateChannels(voices);
+    m_Serials.assign(static_cast<size_t>(voices), 0);
+}
+
+AudioModule::~AudioModule() {
+    if (!m_Open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioModule* AudioModule::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetModule<AudioModule>() : nullptr;
+}
+
+int AudioModule::DeviceGeneration() {
+    return g_Generation;
+}
+
+AudioModule::Voice AudioModule::Play(Mix_Chunk* chunk, bool loop, float volume) {
+    if (!m_Open || !chunk) return {};
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 && static_cast<int>(m_Serials.size()) < kMaxVoices) {
+        // Every channel is busy: the game's effect pool has no cap, so the mixer grows with it.
+        const int more = std::min(kMaxVoices, static_cast<int>(m_Serials.size()) * 2);
+        Mix_AllocateChannels(more);
+        m_Serials.resize(static_cast<size_t>(more), 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= static_cast<int>(m_Serials.size())) return {};
+    Mix_Volume(channel, ToMixVolume(volume));
+    Voice voice{channel, m_NextSerial++};
+    m_Serials[static_cast<size_t>(channel)] = voice.serial;
+    return voice;
+}
+
+bool AudioModule::Owns(const Voice& voice) const {
+    return m_Open && voice.channel >= 0 && voice.channel < static_cast<int>(m_Serials.size()) &&
+           m_Serials[static_cast<size_t>(voice.channel)] == voice.serial;
+}
+
+bool AudioModule::IsPlaying(const Voice& voice) const {
+    return Owns(voice) && Mix_Playing(voice.channel) != 0;
+}
+
+void AudioModule::Stop(const Voice& voice) {
+    if (!Owns(voice)) return;
+    Mix_HaltChannel(voice.channel);
+    m_Serials[static_cast<size_t>(voice.channel)] = 0;
+}
+
+void AudioModule::SetVolume(const Voice& voice, float volume) {
+    if (Owns(voice)) Mix_Volume(voice.channel, ToMixVolume(volume));
+}
+
+}  // namespace Engine

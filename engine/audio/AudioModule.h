@@ -1,0 +1,59 @@
+#pragma once
+// The audio device: opens the mixer when added to the engine and closes it when the engine goes.
+// Opening may fail (no sound device, no driver): that is logged once per process and everything that
+// plays sound then plays nothing. Main thread only; one engine with audio at a time.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+class AudioModule final : public EngineModule {
+public:
+    struct Settings {
+        int frequency = 44100;  ///< output samples per second
+        int channels = 2;       ///< output channels (stereo)
+        int bufferSamples = 1024;
+        int voices = 32;  ///< mixer channels made at open; more are added when all are busy
+    };
+
+    AudioModule() : AudioModule(Settings{}) {}
+    explicit AudioModule(Settings settings);
+    ~AudioModule() override;
+
+    bool isOpen() const { return m_Open; }
+    int frequency() const { return m_Frequency; }
+    int outputChannels() const { return m_Channels; }
+    /// The module of the current engine, or nullptr.
+    static AudioModule* Current();
+    /// Changes each time the device is opened anew; clips decoded for an earlier opening decode again.
+    static int DeviceGeneration();
+
+    /// One playing sound: the mixer channel and the serial of the play that holds it.
+    struct Voice {
+        int channel = -1;
+        std::uint64_t serial = 0;
+    };
+    /// Starts the chunk on a free channel; an empty voice when audio is off or no channel could be had.
+    /// `volume` is 0..1.
+    Voice Play(Mix_Chunk* chunk, bool loop, float volume);
+    /// True while that play still sounds (its channel was not taken over since).
+    bool IsPlaying(const Voice& voice) const;
+    void Stop(const Voice& voice);
+    void SetVolume(const Voice& voice, float volume);
+    int voiceCount() const { return static_cast<int>(m_Serials.size()); }
+
+private:
+    bool Owns(const Voice& voice) const;
+
+    bool m_Open = false;
+    int m_Frequency = 0;
+    int m_Channels = 0;
+    std::vector<std::uint64_t> m_Serials;  ///< per mixer channel: serial of the play that holds it
+    std::uint64_t m_NextSerial = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/HeadlessHost.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/TempDir.h"
+
+using namespace Engine;
+using RealClock = std::chrono::steady_clock;
+
+namespace {
+
+/// Waits in real time (the device plays in real time) until the source falls silent, at most `limit` s.
+double SecondsUntilSilent(const AudioSource& source, double limit) {
+    const auto start = RealClock::now();
+    while (source.isPlaying() && std::chrono::duration<double>(RealClock::now() - start).count() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return std::chrono::duration<double>(RealClock::now() - start).count();
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Audio = &m_Host.engine().AddModule<AudioModule>();
+        ASSERT_TRUE(m_Audio->isOpen()) << "the dummy driver must open (SDL_AUDIODRIVER=dummy)";
+        m_Clip = AudioClip::FromMemory(AudioTest::SineWav(0.3), "beep");
+        SceneObject& object = m_Host.engine().CreateObject("sound_0");
+        m_Source = &object.AddComponent<AudioSource>();
+        m_Source->SetPlayOnAwake(false);
+        m_Source->SetClip(m_Clip);
+    }
+    HeadlessHost m_Host;
+    AudioModule* m_Audio = nullptr;
+    std::shared_ptr<AudioClip> m_Clip;
+    AudioSource* m_Source = nullptr;
+};
+
+TEST_F(AudioSourceTest, ClipPlaysToItsEndOnTheDummyDevice) {
+    EXPECT_FALSE(m_Source->isPlaying());
+    m_Source->Play();
+    EXPECT_TRUE(m_Source->isPlaying());
+    const double seconds = SecondsUntilSilent(*m_Source, 5.0);
+    EXPECT_FALSE(m_Source->isPlaying());
+    EXPECT_GT(seconds, 0.15);  // it played, not merely started and dropped
+}
+
+TEST_F(AudioSourceTest, LoopKeepsPlayingUntilStoppedOrDeactivated) {
+    m_Source->SetLoop(true);
+    m_Source->Play();
+    EXPECT_GT(SecondsUntilSilent(*m_Source, 0.6), 0.55);
+    EXPECT_TRUE(m_Source->isPlaying());
+    m_Source->Stop();
+    EXPECT_FALSE(m_Source->isPlaying());
+
+    m_Source->Play();
+    m_Source->sceneObject().SetActive(false);
+    EXPECT_FALSE(m_Source->isPlaying());
+    m_Source->Play();  // an inactive source plays nothing
+    EXPECT_FALSE(m_Source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeAndClipChanges) {
+    SceneObject& music = m_Host.engine().CreateObject("[_BGM]");
+    music.SetActive(false);
+    auto& bgm = music.AddComponent<AudioSource>();
+    bgm.SetClip(m_Clip);
+    bgm.SetLoop(true);
+    music.SetActive(true);  // play on awake is the default
+    EXPECT_TRUE(bgm.isPlaying());
+    bgm.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.2, 660), "other"));
+    EXPECT_FALSE(bgm.isPlaying());  // a new clip stops the old one
+}
+
+TEST_F(AudioSourceTest, ManySourcesGetTheirOwnVoices) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 40; ++i) {  // more than the voices made at open
+        auto& s = m_Host.engine().CreateObject("sound").AddComponent<AudioSource>();
+        s.SetClip(m_Clip);
+        s.SetLoop(true);
+        s.Play();
+        sources.push_back(&s);
+    }
+    for (AudioSource* s : sources) EXPECT_TRUE(s->isPlaying());
+    EXPECT_GE(m_Audio->voiceCount(), 40);
+    // A voice freed and taken by another source no longer counts for the first.
+    sources[0]->Stop();
+    m_Source->Play();
+    EXPECT_FALSE(sources[0]->isPlaying());
+    EXPECT_TRUE(m_Source->isPlaying());
+}
+
+TEST(AudioModuleTest, AFailedOpenIsLoggedOnceAndEverythingStaysSilent) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    PlatformTest::LogCapture log;
+    {
+        HeadlessHost host;
+        auto& audio = host.engine().AddModule<AudioModule>();
+        EXPECT_FALSE(audio.isOpen());
+        auto& source = host.engine().CreateObject("s").AddComponent<AudioSource>();
+        source.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.2), "beep"));
+        source.Play();
+        EXPECT_FALSE(source.isPlaying());
+    }
+    {
+        HeadlessHost again;
+        EXPECT_FALSE(again.engine().AddModule<AudioModule>().isOpen());
+    }
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_EQ(log.CountContaining("AudioModule"), 1);
+}
+
+/// Largest absolute sample of 16-bit output, 0..1.
+double PeakLevel(const std::vector<std::uint8_t>& bytes) {
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        peak = std::max(
+            peak, std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
+    return peak / 32768.0;
+}
+
+TEST(AudioModuleTest, TheDiskDriverRecordsWhatWasMixedAtTheSourceVolume) {
+    PlatformTest::TempDir dir;
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = old ? old : "";
+    struct Run {
+        float volume;
+        bool mute;
+        double level = 0;
+    } runs[] = {{1.f, false}, {0.25f, false}, {1.f, true}};
+    for (Run& run : runs) {
+        const std::string file = dir / "mix.raw";
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "5", 1);
+        {
+            HeadlessHost host;
+            AudioModule::Settings settings;
+            settings.frequency = 22050;
+            settings.channels = 1;
+            settings.bufferSamples = 512;
+            ASSERT_TRUE(host.engine().AddModule<AudioModule>(settings).isOpen());
+            auto& source = host.engine().CreateObject("s").AddComponent<AudioSource>();
+            source.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.3, 440, 0.5), "beep"));
+            source.SetVolume(run.volume);
+            source.SetMute(run.mute);
+            source.Play();
+            SecondsUntilSilent(source, 5.0);
+        }
+        auto bytes = Files::ReadBytes(file).value_or(std::vector<std::uint8_t>{});
+        ASSERT_GT(bytes.size(), 22050u * 2 / 5);
+        run.level = PeakLevel(bytes);
+    }
+    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    // Same rate and layout as the clip: no resampling, so the clip's peak of 0.5 comes out scaled.
+    EXPECT_NEAR(runs[0].level, 0.5, 0.02);
+    EXPECT_NEAR(runs[1].level, 0.125, 0.01);
+    EXPECT_LT(runs[2].level, 0.001);
+}
+
+}  // namespace
