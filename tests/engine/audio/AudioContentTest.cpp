@@ -69,7 +69,7 @@ double Peak(const std::vector<std::uint8_t>& wav) {
 
 TEST(AudioContentTest, EveryClipTheGameNamesIsInThePackageAudibleAndUnclipped) {
     const std::string folder = Paths::packagePath() + "/Audio";
-    if (!Files::IsDirectory(folder)) GTEST_SKIP() << "no package built at " << folder;
+    ASSERT_TRUE(Files::IsDirectory(folder)) << "no clips at " << folder << " (target audio_content)";
     std::uintmax_t totalBytes = 0;
     for (const auto& c : kClips) {
         SCOPED_TRACE(c.name);
