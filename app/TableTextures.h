@@ -1,0 +1,26 @@
+#pragma once
+// Textures of the table, drawn procedurally at load time: the 16 balls (colour, stripe band, number
+// circles with the digits), the cloth, the rail wood and the balls' blob shadow.
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "app/TableDescription.h"
+#include "engine/gfx/Texture.h"
+
+namespace App {
+
+class TableTextures {
+public:
+    /// Ball texture for the ball's sphere mesh (Engine::Mesh::Sphere mapping), 2:1. Numbered balls carry
+    /// their number in two circles on the equator, centred on the model's -x and +x axes, upright along +y.
+    static std::shared_ptr<Engine::Texture> Ball(const TableBall& ball, int width = 512);
+    /// Felt in `color` with a soft pool of light in the middle, for a quad of the bed's size.
+    static std::shared_ptr<Engine::Texture> Cloth(const glm::vec3& color, int width = 1024, int height = 512);
+    /// Wood grain running along v.
+    static std::shared_ptr<Engine::Texture> Wood(const glm::vec3& color, int width = 256, int height = 256);
+    /// A soft dark blob filling the middle 42% of the texture (the shadow quad is 2.4 ball units wide).
+    static std::shared_ptr<Engine::Texture> BallShadow(int size = 128);
+};
+
+}  // namespace App
