@@ -28,6 +28,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and its scene object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Destroy() was called on it; it goes at the end of the frame.
+    bool destroyQueued() const { return m_DestroyQueued; }
 
     // ---- life cycle (all on the main thread) ----
     /// Once, when first added to an object active in the hierarchy (else at its first activation).
