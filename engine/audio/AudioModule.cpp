@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +23,7 @@ int ToMixVolume(float volume) {
 }  // namespace
 
 AudioModule::AudioModule(Settings settings) {
+    Resources::EnsureKind<AudioClip>();  // plain asset loads find clips from now on
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!g_FailureLogged)
             Log::Warning(Format("AudioModule: no audio ({0}); sound is off", SDL_GetError()));

@@ -42,13 +42,18 @@ std::string DefaultDataPath() {
 
 std::string Paths::persistentDataPath() {
     PathState& s = State();
-    std::lock_guard lock(s.mutex);
-    std::string path = s.dataOverride.empty() ? DefaultDataPath() : s.dataOverride;
-    if (s.createdDataPath != path) {
-        if (!Files::CreateDirectories(path))
-            Log::Error(Format("Paths.persistentDataPath: cannot create the data folder {0}", path));
-        s.createdDataPath = path;
+    std::string path;
+    bool failed = false;
+    {
+        std::lock_guard lock(s.mutex);
+        path = s.dataOverride.empty() ? DefaultDataPath() : s.dataOverride;
+        if (s.createdDataPath != path) {
+            failed = !Files::CreateDirectories(path);
+            s.createdDataPath = path;
+        }
     }
+    // Logged outside the lock: a log hook may itself ask for the data folder.
+    if (failed) Log::Error(Format("Paths.persistentDataPath: cannot create the data folder {0}", path));
     return path;
 }
 

@@ -17,7 +17,9 @@ struct KindEntry {
 };
 
 std::vector<KindEntry>& Kinds() {
-    static std::vector<KindEntry> kinds;
+    static std::vector<KindEntry> kinds{
+        {std::type_index(typeid(TextAsset)), TextAsset::FileExtensions(),
+         [](const std::string& file) -> std::shared_ptr<Asset> { return TextAsset::LoadFromFile(file); }}};
     return kinds;
 }
 

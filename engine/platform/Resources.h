@@ -5,8 +5,10 @@
 // Each asset kind has a loader. A kind class that declares
 //     static std::vector<std::string> FileExtensions();
 //     static std::shared_ptr<Kind> LoadFromFile(const std::string& file);
-// registers itself the first time it is loaded by type (TextAsset, AudioClip); other layers may register
-// loaders explicitly (textures, atlases). Templates come from the TemplateRegistry, not from files.
+// registers itself the first time it is loaded by type; other layers register loaders explicitly
+// (textures, atlases). A plain Load<Asset> tries the kinds known so far: TextAsset always, AudioClip once
+// an AudioModule exists, the rest once their layer registered them. Templates come from the
+// TemplateRegistry, not from files.
 // No caching here: every call loads anew (the game's resource cache sits above). Main thread only.
 #include <functional>
 #include <memory>
@@ -67,7 +69,7 @@ public:
     /// Paths::packagePath() + "/" + path.
     static std::string FullPath(std::string_view path);
 
-private:
+    /// Registers a kind class that describes itself (FileExtensions, LoadFromFile), once.
     template <class T>
     static void EnsureKind() {
         if constexpr (requires {
