@@ -1,0 +1,95 @@
+#include "data/LevelInfo.h"
+
+namespace Game {
+
+std::shared_ptr<LevelInfo> LevelInfo::Clone() const {
+    return std::make_shared<LevelInfo>(*this);
+}
+
+Json::Value LevelInfo::ToJson() const {
+    Json::Value out = Json::Value::object();
+    out["id"] = id;
+    if (balls) {
+        Json::Value list = Json::Value::array();
+        for (const BallInfo& b : *balls) {
+            Json::Value ball = Json::Value::object();
+            ball["ballType"] = b.ballType;
+            ball["ballId"] = b.ballId;
+            ball["posX"] = b.posX;
+            ball["posZ"] = b.posZ;
+            list.push_back(std::move(ball));
+        }
+        out["balls"] = std::move(list);
+    } else {
+        out["balls"] = nullptr;
+    }
+    out["CueRound"] = CueRound;
+    out["Cuetime"] = Cuetime;
+    out["CueNumber"] = CueNumber;
+    out["CueScore"] = CueScore;
+    return out;
+}
+
+namespace {
+
+bool ReadInt(const Json::Value& object, const char* name, int& field, std::string* error) {
+    const Json::Value* member = Json::Member(object, name);
+    if (!member || member->is_null()) return true;
+    auto value = Json::AsInt32(*member);
+    if (!value) {
+        if (error) *error = std::string("\"") + name + "\" is not an integer";
+        return false;
+    }
+    field = *value;
+    return true;
+}
+
+bool ReadFloat(const Json::Value& object, const char* name, float& field, std::string* error) {
+    const Json::Value* member = Json::Member(object, name);
+    if (!member || member->is_null()) return true;
+    auto value = Json::AsDouble(*member);
+    if (!value) {
+        if (error) *error = std::string("\"") + name + "\" is not a number";
+        return false;
+    }
+    field = static_cast<float>(*value);
+    return true;
+}
+
+}  // namespace
+
+std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::string* error) {
+    if (!value.is_object()) {
+        if (error) *error = "not an object";
+        return std::nullopt;
+    }
+    LevelInfo level;
+    if (!ReadInt(value, "id", level.id, error) || !ReadInt(value, "CueRound", level.CueRound, error) ||
+        !ReadInt(value, "Cuetime", level.Cuetime, error) ||
+        !ReadInt(value, "CueNumber", level.CueNumber, error) ||
+        !ReadInt(value, "CueScore", level.CueScore, error))
+        return std::nullopt;
+    const Json::Value* balls = Json::Member(value, "balls");
+    if (balls && !balls->is_null()) {
+        if (!balls->is_array()) {
+            if (error) *error = "\"balls\" is not an array";
+            return std::nullopt;
+        }
+        std::vector<BallInfo> list;
+        for (const auto& ball : *balls) {
+            BallInfo b;
+            if (!ball.is_object()) {
+                if (error) *error = "a ball is not an object";
+                return std::nullopt;
+            }
+            if (!ReadInt(ball, "ballType", b.ballType, error) || !ReadInt(ball, "ballId", b.ballId, error) ||
+                !ReadFloat(ball, "posX", b.posX, error) || !ReadFloat(ball, "posZ", b.posZ, error))
+                return std::nullopt;
+            list.push_back(b);
+        }
+        level.balls = std::move(list);
+    }
+    return level;
+}
+
+}  // namespace Game

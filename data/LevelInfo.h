@@ -1,0 +1,46 @@
+#pragma once
+// A table layout and its progress: the shipped layouts, the table being played and the snapshot of an
+// unfinished arcade level kept for "continue".
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/JsonRead.h"
+
+namespace Game {
+
+/// One ball: its kind (stripes -1, cue ball 0, solids 1, black 2), its id (0 the cue ball, 1..15) and
+/// its place on the cloth in the table's local coordinates.
+struct BallInfo {
+    int ballType = 0;
+    int ballId = 0;
+    float posX = 0.f;
+    float posZ = 0.f;
+
+    BallInfo Clone() const { return *this; }
+};
+
+class LevelInfo {
+public:
+    int id = 0;
+    /// The balls to place; absent (not just empty) when the layout names none.
+    std::optional<std::vector<BallInfo>> balls;
+    int CueRound = 0;
+    int Cuetime = 0;
+    int CueNumber = 0;
+    int CueScore = 0;
+
+    /// Deep copy; an absent ball list stays absent.
+    std::shared_ptr<LevelInfo> Clone() const;
+
+    /// {"id", "balls", "CueRound", "Cuetime", "CueNumber", "CueScore"}; absent balls are written as null.
+    Json::Value ToJson() const;
+    /// Reads a record; a member left out keeps its zero or none value. A member of the wrong kind, or a
+    /// bad ball, makes the whole record unreadable: nothing, with the reason in `error`.
+    static std::optional<LevelInfo> FromJson(const Json::Value& value, std::string* error = nullptr);
+};
+
+using LevelInfoPtr = std::shared_ptr<LevelInfo>;
+
+}  // namespace Game

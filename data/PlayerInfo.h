@@ -1,0 +1,184 @@
+#pragma once
+// The player profile: coins, energy and its recovery, won levels with stars, the level to continue, the
+// language, the free-coin video count, statistics counters and the economy values of the configuration
+// table. Its saved fields are the save file's content. Main thread only.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/JsonRead.h"
+#include "data/LevelInfo.h"
+#include "framework/Core/Event.h"
+
+namespace Game {
+
+class WordInfo;
+class LevelSetInfo;
+class LevelSetInfoDetail;
+struct LevelEndSummary;
+
+/// A won arcade level and its best stars (1 to 3).
+struct PlayerPassInfo {
+    int PassLvID = 0;
+    int PassLvStar = 0;
+};
+
+/// The energy countdown the profile runs (a real-time countdown timer of the framework in the game).
+class EnergyCountdown {
+public:
+    virtual ~EnergyCountdown() = default;
+    virtual bool IsRunning() const = 0;
+    /// `progress` gets the whole seconds left each time they change and 0 when the time is up;
+    /// `complete` runs after that. The countdown is then no longer running.
+    virtual void Start(float seconds, std::function<void(float)> progress,
+                       std::function<void()> complete) = 0;
+};
+
+class PlayerInfo {
+public:
+    /// What the profile asks of the save cycle and the data owner; the data singleton fills it.
+    struct Environment {
+        std::function<bool()> canEnterGame;             ///< the profile is ready; saves are allowed
+        std::function<void()> save;                     ///< save now
+        std::function<void()> markReady;                ///< the restore has finished
+        std::function<EnergyCountdown*()> energyTimer;  ///< made on first need
+        std::function<int64_t()> loginGameTime;         ///< local ticks of the run's start
+        std::function<void(int64_t)> setLoginGameTime;
+        std::function<LevelInfoPtr()> currentLevel;  ///< the level being played
+    };
+
+    PlayerInfo(WordInfo& words, const LevelSetInfo& rules, Environment environment);
+
+    // ---- saved fields, in the save file's order ----
+    std::string GV = "-1";
+    std::string mPlayerHealth;  ///< coins as masked decimal text; empty = absent
+    std::string mPlayerEnergy;  ///< energy as masked decimal text; empty = absent
+    int64_t mPlayerOffLineTime = 0;
+    int64_t mPlayerOffRemainTime = 0;
+    std::string mPlayerPassLvMax;  ///< plain decimal text
+    std::vector<PlayerPassInfo> mPlayerPassInfoSave;
+    LevelInfoPtr mPlayerSaveLevelInfo;
+    int mGameLanguage = -1;
+    bool IsExistContinueLv = false;
+    std::vector<PlayerPassInfo> mPlayerPassInfo;  ///< the live pass list (not saved as such)
+    int PlayerRCT = 0;
+    int64_t PlayerOffRemainRCT = 0;
+    std::string PlayerLogicCountSum;
+
+    static inline bool IsInitComplete = false;
+    /// Energy may recover over time; set on a first run and by a restore from the save file.
+    static inline bool IsCanRecover = false;
+
+    // ---- events ----
+    Event<int> AddNewPassedLv;
+    Event<int, int> PlayerInfoChange;  ///< (UpdateMsg code, new value)
+    Event<float, bool> PlayerEnergyRecover;
+    Event<const LevelInfo&> ContinueLevel;
+
+    // ---- properties ----
+    int PlayerHealth() const;
+    void SetPlayerHealth(int coins);
+    int PlayerEnergy() const;
+    void SetPlayerEnergy(int energy);
+    int PlayerEnergyMax() const;
+    void SetPlayerEnergyMax(int value);
+    int PlayerTltTime() const;
+    void SetPlayerTltTime(int seconds);
+    int64_t PlayerOffLineTime() const { return mPlayerOffLineTime; }
+    void SetPlayerOffLineTime(int64_t ticks) { mPlayerOffLineTime = ticks; }
+    int PlayerPassLvMax() const;
+    void SetPlayerPassLvMax(int id) { mPlayerPassLvMax = std::to_string(id); }
+    const std::vector<PlayerPassInfo>& PlayerPassInfos() const { return mPlayerPassInfo; }
+    bool IsCompleteLv() const { return mIsCompleteLv; }
+    void SetIsCompleteLv(bool complete) { mIsCompleteLv = complete; }
+    int GameLanguage() const { return mGameLanguage; }
+    void SetGameLanguage(int code);
+    /// Free-coin videos watched today; the count starts again on a later calendar date.
+    int GetPlayerRTC();
+    void SetPlayerRTC(int count) { PlayerRCT = count; }
+    float PlayerAdTl() const;
+    void SetPlayerAdTl(float price);
+    int PlayerAdGold() const;
+    int PlayerPlayerGrl() const;
+    int PlayerGfu() const;
+    int PlayerRelive() const;
+    int PlayerRtime() const;
+    int PlayerRnum() const;
+    int PlayerSnum() const;
+    int PlayerPsc() const;
+    int PlayerLjs() const;
+    int PlayerLhs() const;
+    int PlayerJfqd() const;
+    int PlayerJbgmtl() const;
+    int PlayerIaptl() const;
+    const std::vector<float>& PlayerIapjb(int pack) const;  ///< packs 1..6
+    int DefaultEnergy() const { return dTl; }
+    int DefaultCoins() const { return dGB; }
+
+    // ---- operations ----
+    /// Fills the economy values and the defaults of a new profile from the configuration table
+    /// (nullptr: nothing changes). A bad member is logged and read as 0.
+    void InitPlayerInfo(const Json::Value* parsed);
+    /// The save-file read (read id 5001); see PlayerRestore.cpp. Always ends with the profile ready.
+    void onReceive(int readType, const std::string& text);
+    /// The end of a game on the table.
+    void onLevelComplete(const LevelEndSummary& end);
+    void onGameSaveProgress(const LevelInfo& level);
+    /// Stars stored for a won level: 3 at or above the three-star threshold, 2 at or above the two-star
+    /// threshold, else 1 (also without rules).
+    static int CheckStarStage(const LevelSetInfoDetail* rules, int score);
+    int GetPlayerLogicCountSumDict(const std::string& key, int defaultValue) const;
+    void SetPlayerLogicCountSumDict(const std::string& key, int value);
+    const std::vector<std::pair<std::string, int>>& Counters() const { return mPlayerLogicCountSumDict; }
+    /// Takes the table's continue snapshot into the profile.
+    LevelInfoPtr InquireLevelInfo();
+    /// Prepares a save: pass list copy, continue snapshot, time stamp, counters text, preference backup.
+    bool SerializableSavePlayerInfo();
+    /// The save file's JSON (compact, the 13 members in order).
+    std::string ToSaveJson() const;
+
+    // ---- energy recovery ----
+    void RecoverEnergy();
+    void RecoverEnergyProess(float secondsLeft);
+    /// Turns time away into energy: `awaySeconds` since the last save, `remainSeconds` left then on the
+    /// countdown that was running (0: none). Sets the next countdown's length.
+    void ApplyOfflineGrant(int64_t awaySeconds, int64_t remainSeconds);
+    /// Seconds per recovered point, at least 1.
+    int RecoverInterval() const;
+    int OffLineRemainTime() const { return mOffLineRemainTime; }
+
+private:
+    /// Stores energy; `stepRule` applies the +1 / -1 limits at the bounds.
+    void StoreEnergy(int value, bool stepRule);
+    void RestoreFromRecord(const Json::Value& record);
+    void RestoreFromBackup();
+    bool CanEnterGame() const { return m_Env.canEnterGame && m_Env.canEnterGame(); }
+    void Save() {
+        if (m_Env.save) m_Env.save();
+    }
+    void MarkReady() {
+        if (m_Env.markReady) m_Env.markReady();
+    }
+    void BuildBackupPassText(std::string& out) const;
+
+    WordInfo& m_Words;
+    const LevelSetInfo& m_Rules;
+    Environment m_Env;
+
+    int mOffLineRemainTime = 0;
+    std::vector<std::pair<std::string, int>> mPlayerLogicCountSumDict;  ///< insertion order
+    bool mIsCompleteLv = true;
+    float mPlayerAdTl = 0.f;
+    std::string mPlayerEnergyMax, mPlayerAdGold, mPlayerGrl, mPlayerGfu, mPlayerRelive, mPlayerRtime,
+        mPlayerRnum, mPlayerSnum, mPlayerTltTime, mPlayerPsc, mPlayerLjs, mPlayerLhs, mPlayerJfqd,
+        mPlayerJbgmtl, mPlayerIaptl;
+    std::array<std::vector<float>, 6> mPlayerIapjb;
+    int dTl = 0;
+    int dGB = 0;
+};
+
+}  // namespace Game
