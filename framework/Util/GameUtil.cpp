@@ -11,10 +11,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/Camera.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/UICamera.h"
 #include "framework/Util/Md5.h"
 
 namespace Game {
 namespace {
+
+/// The widget package's UI camera, else the first UI camera under the window manager's UI root.
+Engine::UI::UICamera* UICameraOrNull(Engine::Transform* uiRoot) {
+    if (Engine::UI::UICamera* camera = Engine::UI::UICamera::main()) return camera;
+    if (uiRoot == nullptr) return nullptr;
+    return uiRoot->sceneObject().GetComponentInChildren<Engine::UI::UICamera>();
+}
 
 std::string D2(int value) {
     char text[16];
@@ -44,6 +54,47 @@ void GameUtil::SetUIRootLookup(UIRootLookup lookup) {
 std::mt19937& GameUtil::Random() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
+}
+
+std::string GameUtil::GetStreamingAssetsPathForWWW() {
+    return "file://" + Engine::Paths::streamingAssetsPath() + "/";
+}
+
+bool GameUtil::IsScreenPointInUI(const glm::vec2& screenPoint) {
+    Engine::UI::UICamera* camera = Engine::UI::UICamera::main();
+    return camera != nullptr && camera->IsOverUI(screenPoint);
+}
+
+glm::vec3 GameUtil::TransformWorldPos_To_UIWorldPos(const glm::vec3& worldPos) {
+    Engine::Camera* mainCamera = Engine::Camera::main();
+    Engine::UI::UICamera* uiCamera = UICameraOrNull(RootLookup() ? RootLookup()() : nullptr);
+    if (mainCamera == nullptr || uiCamera == nullptr) return glm::vec3(0.f);
+    glm::vec3 screen = mainCamera->WorldToScreenPoint(worldPos);
+    glm::vec3 ui = uiCamera->ScreenToUI(glm::vec2(screen));
+    ui.z = 0.f;
+    return ui;
+}
+
+glm::vec3 GameUtil::TransformWorldVector_To_UIWorldVector(const glm::vec3& worldVector) {
+    Engine::Transform* root = RootLookup() ? RootLookup()() : nullptr;
+    if (Engine::Camera::main() == nullptr || root == nullptr) return glm::vec3(0.f);
+    glm::vec3 direction = glm::length(worldVector) > 0.f ? glm::normalize(worldVector) : glm::vec3(0.f);
+    return TransformWorldPos_To_UIWorldPos(direction) - TransformWorldPos_To_UIWorldPos(glm::vec3(0.f));
+}
+
+float GameUtil::WorldLength_To_UILength(float length) {
+    Engine::Transform* root = RootLookup() ? RootLookup()() : nullptr;
+    if (Engine::Camera::main() == nullptr || root == nullptr) return length;
+    glm::vec3 a = root->InverseTransformPoint(TransformWorldPos_To_UIWorldPos(glm::vec3(0.f)));
+    glm::vec3 b = root->InverseTransformPoint(TransformWorldPos_To_UIWorldPos(glm::vec3(length, 0.f, 0.f)));
+    return glm::distance(a, b);
+}
+
+float GameUtil::UILength_To_WorldLength(float length) {
+    Engine::Transform* root = RootLookup() ? RootLookup()() : nullptr;
+    if (root == nullptr) return length;
+    return glm::distance(root->TransformPoint(glm::vec3(0.f)),
+                         root->TransformPoint(glm::vec3(length, 0.f, 0.f)));
 }
 
 void GameUtil::SetLayerDeep(Engine::Transform* target, std::string_view layerName) {

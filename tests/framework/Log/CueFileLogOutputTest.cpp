@@ -126,9 +126,10 @@ TEST(CueFileLogOutputTest, EveryThreadsLinesAreWrittenOnceInTheirOrder) {
     }
     std::vector<int> next(kThreads, 0);
     int total = 0;
+    const std::regex entry(R"(\tt(\d+) n(\d+)$)");
     for (const std::string& line : SplitLines(ReadAll(path))) {
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(line, m, std::regex(R"(\tt(\d+) n(\d+)$)"))) << line;
+        ASSERT_TRUE(std::regex_search(line, m, entry)) << line;
         int t = std::stoi(m[1]), n = std::stoi(m[2]);
         EXPECT_EQ(n, next[t]) << "thread " << t << " out of order or repeated";
         next[t] = n + 1;
