@@ -4,7 +4,8 @@
 
 namespace Engine::UI {
 
-DelayToken DelayedActions::Run(float seconds, std::function<void()> action, bool realTime, const Object* host) {
+DelayToken DelayedActions::Run(float seconds, std::function<void()> action, bool realTime,
+                               const Object* host) {
     Engine& engine = Engine::Current();
     DelayedActions* runner = engine.FindObjectOfType<DelayedActions>(true);
     if (!runner) {
@@ -15,8 +16,8 @@ DelayToken DelayedActions::Run(float seconds, std::function<void()> action, bool
     DelayToken token;
     token.m_State = std::make_shared<DelayToken::State>();
     const TimeState& t = engine.time();
-    Entry e{(realTime ? t.unscaledTime : t.time) + std::max(0.f, seconds), realTime, std::move(action), token.m_State,
-            host ? host->Token() : nullptr};
+    Entry e{(realTime ? t.unscaledTime : t.time) + std::max(0.f, seconds), realTime, std::move(action),
+            token.m_State, host ? host->Token() : nullptr};
     runner->m_Entries.push_back(std::move(e));
     return token;
 }

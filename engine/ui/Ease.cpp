@@ -28,20 +28,34 @@ float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.f, 1.f);
     const float pi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.f - std::cos(t * pi * 0.5f);
-        case Ease::OutSine: return std::sin(t * pi * 0.5f);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1.f) * 0.5f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.f - (1.f - t) * (1.f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - std::pow(-2.f * t + 2.f, 2.f) * 0.5f;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1.f - std::pow(1.f - t, 3.f);
-        case Ease::InOutCubic: return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 3.f) * 0.5f;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1.f - std::pow(1.f - t, 4.f);
-        case Ease::InOutQuart: return t < 0.5f ? 8.f * t * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 4.f) * 0.5f;
-        case Ease::InBack: return (kBack + 1.f) * t * t * t - kBack * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.f - std::cos(t * pi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * pi * 0.5f);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1.f) * 0.5f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.f - (1.f - t) * (1.f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.f * t * t : 1.f - std::pow(-2.f * t + 2.f, 2.f) * 0.5f;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.f - std::pow(1.f - t, 3.f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 3.f) * 0.5f;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1.f - std::pow(1.f - t, 4.f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8.f * t * t * t * t : 1.f - std::pow(-2.f * t + 2.f, 4.f) * 0.5f;
+        case Ease::InBack:
+            return (kBack + 1.f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             float u = t - 1.f;
             return 1.f + (kBack + 1.f) * u * u * u + kBack * u * u;
@@ -57,8 +71,10 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutElastic:
             if (t == 0.f || t == 1.f) return t;
             return std::pow(2.f, -10.f * t) * std::sin((t * 10.f - 0.75f) * (2.f * pi / 3.f)) + 1.f;
-        case Ease::InBounce: return 1.f - OutBounce(1.f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.f - OutBounce(1.f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
     }
     return t;
 }

@@ -29,8 +29,8 @@ float GlyphWidth(const TextSettings& s, char32_t ch, char32_t prev) {
     return g.advance + kern;
 }
 
-bool WrapText(const TextSettings& s, std::u32string_view input, std::u32string& finalText, char32_t returnSymbol,
-              bool keepCharCount) {
+bool WrapText(const TextSettings& s, std::u32string_view input, std::u32string& finalText,
+              char32_t returnSymbol, bool keepCharCount) {
     const float W = s.regionWidth;
     const float H = s.regionHeight;
     const float LH = s.lineHeight();
@@ -39,7 +39,8 @@ bool WrapText(const TextSettings& s, std::u32string_view input, std::u32string& 
 
     const float allowedHeight = s.maxLines > 0 ? std::min(H, LH * static_cast<float>(s.maxLines)) : H;
     int maxLineCount = s.maxLines > 0 ? s.maxLines : 1000000;
-    maxLineCount = static_cast<int>(std::floor(std::min(static_cast<float>(maxLineCount), allowedHeight / LH) + 0.01f));
+    maxLineCount =
+        static_cast<int>(std::floor(std::min(static_cast<float>(maxLineCount), allowedHeight / LH) + 0.01f));
     if (maxLineCount == 0) return false;
 
     std::u32string_view text = input.empty() ? std::u32string_view(U" ") : input;

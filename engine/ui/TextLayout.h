@@ -41,7 +41,9 @@ struct PrintStyle {
 
 namespace TextLayout {
 
-inline bool IsSpace(char32_t c) { return c == U' ' || (c >= 0x2009 && c <= 0x200B); }
+inline bool IsSpace(char32_t c) {
+    return c == U' ' || (c >= 0x2009 && c <= 0x200B);
+}
 
 /// Width of `ch` after `prev` (kerning included, letter spacing not): 0 for unknown characters.
 float GlyphWidth(const TextSettings& s, char32_t ch, char32_t prev);

@@ -29,8 +29,8 @@ struct StyleTag {
     MarkupType type;
 };
 constexpr StyleTag kStyles[] = {
-    {U"b", MarkupType::Bold},     {U"i", MarkupType::Italic}, {U"u", MarkupType::Underline},
-    {U"s", MarkupType::Strike},   {U"sub", MarkupType::Sub},  {U"sup", MarkupType::Sup},
+    {U"b", MarkupType::Bold},        {U"i", MarkupType::Italic}, {U"u", MarkupType::Underline},
+    {U"s", MarkupType::Strike},      {U"sub", MarkupType::Sub},  {U"sup", MarkupType::Sup},
     {U"c", MarkupType::IgnoreColor},
 };
 }  // namespace

@@ -17,13 +17,27 @@ struct StyleState {
         int d = t.closing ? -1 : 1;
         auto bump = [d](int& v) { v = std::max(0, v + d); };
         switch (t.type) {
-            case MarkupType::Bold: bump(bold); break;
-            case MarkupType::Italic: bump(italic); break;
-            case MarkupType::Underline: bump(underline); break;
-            case MarkupType::Strike: bump(strike); break;
-            case MarkupType::Sub: sub = t.closing ? 0 : 1; break;
-            case MarkupType::Sup: sub = t.closing ? 0 : 2; break;
-            case MarkupType::IgnoreColor: bump(ignoreColor); break;
+            case MarkupType::Bold:
+                bump(bold);
+                break;
+            case MarkupType::Italic:
+                bump(italic);
+                break;
+            case MarkupType::Underline:
+                bump(underline);
+                break;
+            case MarkupType::Strike:
+                bump(strike);
+                break;
+            case MarkupType::Sub:
+                sub = t.closing ? 0 : 1;
+                break;
+            case MarkupType::Sup:
+                sub = t.closing ? 0 : 2;
+                break;
+            case MarkupType::IgnoreColor:
+                bump(ignoreColor);
+                break;
             case MarkupType::Color: {
                 Color c = t.color;
                 c.a = t.hasAlpha ? c.a * colors.back().a : colors.back().a;
@@ -33,7 +47,8 @@ struct StyleState {
             case MarkupType::ColorEnd:
                 if (colors.size() > 1) colors.pop_back();
                 break;
-            case MarkupType::None: break;
+            case MarkupType::None:
+                break;
         }
     }
 };
@@ -57,9 +72,12 @@ void Print(const TextSettings& s, std::u32string_view text, const PrintStyle& ps
     auto lineStart = [&](size_t l) {
         float w = l < widths.size() ? widths[l] : 0.f;
         switch (s.alignment) {
-            case TextAlignment::Left: return 0.f;
-            case TextAlignment::Center: return std::round((ps.alignWidth - w) * 0.5f);
-            case TextAlignment::Right: return ps.alignWidth - w;
+            case TextAlignment::Left:
+                return 0.f;
+            case TextAlignment::Center:
+                return std::round((ps.alignWidth - w) * 0.5f);
+            case TextAlignment::Right:
+                return ps.alignWidth - w;
         }
         return 0.f;
     };

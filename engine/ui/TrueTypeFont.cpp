@@ -22,7 +22,8 @@ struct TrueTypeFont::Face {
     stbtt_fontinfo info{};
 };
 
-TrueTypeFont::TrueTypeFont(const std::vector<std::string>& regularPaths, const std::vector<std::string>& boldPaths) {
+TrueTypeFont::TrueTypeFont(const std::vector<std::string>& regularPaths,
+                           const std::vector<std::string>& boldPaths) {
     auto load = [this](const std::string& path) -> int {
         for (size_t i = 0; i < m_Faces.size(); ++i)
             if (m_Faces[i]->path == path) return static_cast<int>(i);
@@ -68,7 +69,9 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::Default() {
     return font;
 }
 
-void TrueTypeFont::SetRasterScale(float pixelsPerUnit) { g_RasterScale = std::clamp(pixelsPerUnit, 0.25f, 4.f); }
+void TrueTypeFont::SetRasterScale(float pixelsPerUnit) {
+    g_RasterScale = std::clamp(pixelsPerUnit, 0.25f, 4.f);
+}
 
 void TrueTypeFont::ResetPage(int size) {
     if (!m_Texture) m_Texture = std::make_shared<UITextureData>();
@@ -79,7 +82,8 @@ void TrueTypeFont::ResetPage(int size) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             size_t i = (static_cast<size_t>(y) * size + x) * 4;
-            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = m_Texture->rgba[i + 3] = 255;
+            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = m_Texture->rgba[i + 3] =
+                255;
         }
     ++m_Texture->version;
     ++m_Texture->generation;
@@ -113,7 +117,8 @@ float TrueTypeFont::Ascent(int size) const {
 
 const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pixelSize) {
     unsigned long long key = (static_cast<unsigned long long>(face) << 48) |
-                             (static_cast<unsigned long long>(glyph) << 16) | static_cast<unsigned>(pixelSize);
+                             (static_cast<unsigned long long>(glyph) << 16) |
+                             static_cast<unsigned>(pixelSize);
     if (auto it = m_Pictures.find(key); it != m_Pictures.end()) return &it->second;
 
     const stbtt_fontinfo& info = m_Faces[face]->info;

@@ -47,7 +47,8 @@ glm::vec3 TweenPath::Evaluate(float t) const {
             // The first and last points coincide: step over the duplicate.
             return k < 0 ? points[static_cast<size_t>(last + k)] : points[static_cast<size_t>(k - last)];
         }
-        return k < 0 ? points[0] * 2.f - points[1] : points[static_cast<size_t>(last)] * 2.f - points[static_cast<size_t>(last - 1)];
+        return k < 0 ? points[0] * 2.f - points[1]
+                     : points[static_cast<size_t>(last)] * 2.f - points[static_cast<size_t>(last - 1)];
     };
     const long k = static_cast<long>(i);
     glm::vec3 p0 = at(k - 1), p1 = at(k), p2 = at(k + 1), p3 = at(k + 2);

@@ -20,7 +20,8 @@ public:
     std::function<void(float)> onValue;
     float value() const { return m_Value; }
 
-    static TweenFloat& Begin(SceneObject& host, float duration, float from, float to, std::function<void(float)> onValue) {
+    static TweenFloat& Begin(SceneObject& host, float duration, float from, float to,
+                             std::function<void(float)> onValue) {
         // Several floats may run on one host; each is its own component and goes away when it ends.
         TweenFloat& t = host.AddComponent<TweenFloat>();
         t.Restart(duration, 0.f);
@@ -47,7 +48,8 @@ public:
     glm::vec3 from{0.f}, to{0.f};
     bool worldSpace = false;
 
-    static TweenPosition& Begin(SceneObject& object, float duration, const glm::vec3& to, bool worldSpace = false) {
+    static TweenPosition& Begin(SceneObject& object, float duration, const glm::vec3& to,
+                                bool worldSpace = false) {
         TweenPosition& t = object.GetOrAddComponent<TweenPosition>();
         t.Restart(duration, 0.f);
         t.worldSpace = worldSpace;

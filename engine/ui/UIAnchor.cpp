@@ -26,15 +26,32 @@ void UIAnchor::Reposition() {
     }
     glm::vec2 f{0.5f};
     switch (side) {
-        case Side::BottomLeft: f = {0, 0}; break;
-        case Side::Left: f = {0, 0.5f}; break;
-        case Side::TopLeft: f = {0, 1}; break;
-        case Side::Top: f = {0.5f, 1}; break;
-        case Side::TopRight: f = {1, 1}; break;
-        case Side::Right: f = {1, 0.5f}; break;
-        case Side::BottomRight: f = {1, 0}; break;
-        case Side::Bottom: f = {0.5f, 0}; break;
-        case Side::Center: break;
+        case Side::BottomLeft:
+            f = {0, 0};
+            break;
+        case Side::Left:
+            f = {0, 0.5f};
+            break;
+        case Side::TopLeft:
+            f = {0, 1};
+            break;
+        case Side::Top:
+            f = {0.5f, 1};
+            break;
+        case Side::TopRight:
+            f = {1, 1};
+            break;
+        case Side::Right:
+            f = {1, 0.5f};
+            break;
+        case Side::BottomRight:
+            f = {1, 0};
+            break;
+        case Side::Bottom:
+            f = {0.5f, 0};
+            break;
+        case Side::Center:
+            break;
     }
     glm::vec3 world = c[0] + (c[3] - c[0]) * f.x + (c[1] - c[0]) * f.y;
     Transform* parent = transform().parent();

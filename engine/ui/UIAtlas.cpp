@@ -2,11 +2,11 @@
 
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace Engine::UI {
 namespace {
@@ -61,7 +61,8 @@ std::shared_ptr<UIAtlas> UIAtlas::LoadFile(const std::string& jsonPath) {
     atlas->m_Name = j.value("name", std::string());
     std::string textureName = j.value("texture", std::string());
     // The texture is a plain file name next to the JSON; anything with a path part is refused.
-    if (textureName.empty() || textureName.find('/') != std::string::npos || textureName.find("..") != std::string::npos) {
+    if (textureName.empty() || textureName.find('/') != std::string::npos ||
+        textureName.find("..") != std::string::npos) {
         Log::Error("UIAtlas : bad texture name in " + jsonPath);
         return nullptr;
     }
@@ -84,8 +85,8 @@ std::shared_ptr<UIAtlas> UIAtlas::LoadFile(const std::string& jsonPath) {
                 d.borderRight = (*b)[2].is_number() ? (*b)[2].get<int>() : 0;
                 d.borderTop = (*b)[3].is_number() ? (*b)[3].get<int>() : 0;
             }
-            if (d.width <= 0 || d.height <= 0 || d.x < 0 || d.y < 0 || d.x + d.width > atlas->m_Texture->width ||
-                d.y + d.height > atlas->m_Texture->height) {
+            if (d.width <= 0 || d.height <= 0 || d.x < 0 || d.y < 0 ||
+                d.x + d.width > atlas->m_Texture->width || d.y + d.height > atlas->m_Texture->height) {
                 Log::Warning("UIAtlas : sprite outside its texture, skipped: " + d.name);
                 continue;
             }
@@ -95,12 +96,12 @@ std::shared_ptr<UIAtlas> UIAtlas::LoadFile(const std::string& jsonPath) {
     return atlas;
 }
 
-void UIAtlas::SetContentRoot(std::string folder) { Root() = std::move(folder); }
+void UIAtlas::SetContentRoot(std::string folder) {
+    Root() = std::move(folder);
+}
 
 std::string UIAtlas::contentRoot() {
-    if (!Root().empty()) return Root();
-    const char* env = std::getenv("POOL_CONTENT_DIR");
-    return env && *env ? std::string(env) : std::string("package");
+    return Root().empty() ? Paths::packagePath() : Root();
 }
 
 std::shared_ptr<UIAtlas> UIAtlas::Get(std::string_view contentPath) {
@@ -118,6 +119,8 @@ void UIAtlas::Register(std::string contentPath, std::shared_ptr<UIAtlas> atlas) 
     Cache()[std::move(contentPath)] = std::move(atlas);
 }
 
-void UIAtlas::ClearCache() { Cache().clear(); }
+void UIAtlas::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine::UI

@@ -37,7 +37,7 @@ public:
     /// Registers an atlas under a content path (tests, atlases built in code).
     static void Register(std::string contentPath, std::shared_ptr<UIAtlas> atlas);
     static void ClearCache();
-    /// Folder that content paths are relative to; default: $POOL_CONTENT_DIR, else "package".
+    /// Folder that content paths are relative to; default: the application package.
     static void SetContentRoot(std::string folder);
     static std::string contentRoot();
 

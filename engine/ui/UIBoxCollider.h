@@ -10,8 +10,8 @@ namespace Engine::UI {
 
 class UIBoxCollider : public Component {
 public:
-    bool autoFit = true;     ///< follow the widget on this object
-    glm::vec2 center{0.f};   ///< used without a widget or with autoFit off
+    bool autoFit = true;    ///< follow the widget on this object
+    glm::vec2 center{0.f};  ///< used without a widget or with autoFit off
     glm::vec2 size{100.f};
 
     /// The box in the object's local space.

@@ -51,13 +51,17 @@ UICamera* UICamera::main() {
     return nullptr;
 }
 
-void UICamera::Awake() { Cameras().push_back(this); }
+void UICamera::Awake() {
+    Cameras().push_back(this);
+}
 void UICamera::OnDestroy() {
     std::erase(Cameras(), this);
     if (currentTouch && Cameras().empty()) currentTouch = nullptr;
 }
 
-UIRoot* UICamera::root() const { return sceneObject().GetComponentInParent<UIRoot>(true); }
+UIRoot* UICamera::root() const {
+    return sceneObject().GetComponentInParent<UIRoot>(true);
+}
 
 glm::vec3 UICamera::ScreenToUI(glm::vec2 screen) const {
     UIRoot* r = root();
@@ -74,7 +78,8 @@ glm::vec2 UICamera::UIToScreen(const glm::vec3& world) const {
     return glm::vec2(local) / adjust + glm::vec2(UIRoot::screenSize()) * 0.5f;
 }
 
-std::vector<UIHit> UICamera::Raycast(glm::vec2 screen, int maxHits, const std::vector<const SceneObject*>& exclude,
+std::vector<UIHit> UICamera::Raycast(glm::vec2 screen, int maxHits,
+                                     const std::vector<const SceneObject*>& exclude,
                                      bool excludeChildren) const {
     std::vector<UIHit> hits;
     UIRoot* r = root();
@@ -117,7 +122,9 @@ bool UICamera::IsPressed(const SceneObject& object) const {
     return false;
 }
 
-void UICamera::SubmitTouch(int id, TouchPhase phase, glm::vec2 screen) { m_Queue.push_back({id, phase, screen}); }
+void UICamera::SubmitTouch(int id, TouchPhase phase, glm::vec2 screen) {
+    m_Queue.push_back({id, phase, screen});
+}
 
 void UICamera::Update() {
     if (touchSource) touchSource(*this);
@@ -193,7 +200,8 @@ void UICamera::Dispatch(const Queued& e) {
     m_Touches.erase(it);
     if (done.dragStarted) Notify(done.pressed.Get(), [](UIEventHandler& h) { h.OnDragEnd(); });
     Notify(done.pressed.Get(), [](UIEventHandler& h) { h.OnPress(false); });
-    if (e.phase == TouchPhase::Ended && done.clickable && done.pressed && done.pressed.Get() == done.current.Get())
+    if (e.phase == TouchPhase::Ended && done.clickable && done.pressed &&
+        done.pressed.Get() == done.current.Get())
         Notify(done.pressed.Get(), [](UIEventHandler& h) { h.OnClick(); });
     currentTouch = nullptr;
 }

@@ -13,13 +13,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gfx/Input.h"
 
 namespace Engine::UI {
 
 class UIRoot;
 class UIBoxCollider;
-
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct UITouch {
     int id = 0;
@@ -29,7 +28,7 @@ struct UITouch {
     Ref<SceneObject> pressed;   ///< the object the touch went down on
     Ref<SceneObject> current;   ///< the object under the touch now
     bool dragStarted = false;
-    bool clickable = true;      ///< false once it moved past the click threshold
+    bool clickable = true;  ///< false once it moved past the click threshold
 };
 
 struct UIHit {
@@ -63,7 +62,8 @@ public:
     /// Colliders under the screen point, topmost first, at most `maxHits`, leaving out the objects in
     /// `exclude` (and their children when `excludeChildren`).
     std::vector<UIHit> Raycast(glm::vec2 screen, int maxHits = kMaxHits,
-                               const std::vector<const SceneObject*>& exclude = {}, bool excludeChildren = false) const;
+                               const std::vector<const SceneObject*>& exclude = {},
+                               bool excludeChildren = false) const;
     bool IsOverUI(glm::vec2 screen) const { return !Raycast(screen, 1).empty(); }
 
     // ---- touches ----

@@ -13,7 +13,8 @@ namespace {
 void Walk(SceneObject& o, std::vector<UIWidget*>& out) {
     if (!o.activeInHierarchy()) return;
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->enabled() && !o.destroyQueued()) out.push_back(w);
+        if (auto* w = dynamic_cast<UIWidget*>(c.get()); w && w->enabled() && !o.destroyQueued())
+            out.push_back(w);
     for (SceneObject* child : o.children()) Walk(*child, out);
 }
 
@@ -66,9 +67,11 @@ std::vector<UIDrawCall> UIDrawList::Build(const UIRoot& root) {
         call.material.SetFloat("_GrayScale", w->grayScale());
         if (w->onRender) w->onRender(*w, call.material);
         const glm::mat4 m = w->transform().localToWorldMatrix();
-        bool merge = !calls.empty() && calls.back().texture == call.texture && calls.back().clipped == call.clipped &&
-                     (!call.clipped || (calls.back().clip.min == call.clip.min && calls.back().clip.max == call.clip.max &&
-                                        calls.back().softness == call.softness)) &&
+        bool merge = !calls.empty() && calls.back().texture == call.texture &&
+                     calls.back().clipped == call.clipped &&
+                     (!call.clipped ||
+                      (calls.back().clip.min == call.clip.min && calls.back().clip.max == call.clip.max &&
+                       calls.back().softness == call.softness)) &&
                      calls.back().material == call.material;
         UIDrawCall& target = merge ? calls.back() : (calls.push_back(std::move(call)), calls.back());
         target.widgets.push_back(w);

@@ -18,9 +18,9 @@ struct UIDrawCall {
     std::shared_ptr<UITextureData> texture;  ///< null = untextured
     std::vector<UIVertex> vertices;          ///< quads, world space
     bool clipped = false;
-    Rect clip;                 ///< world space, when clipped
-    glm::vec2 softness{0.f};   ///< fading edge inside the clip rectangle
-    UIMaterial material;       ///< "_GrayScale" and what render callbacks set
+    Rect clip;                ///< world space, when clipped
+    glm::vec2 softness{0.f};  ///< fading edge inside the clip rectangle
+    UIMaterial material;      ///< "_GrayScale" and what render callbacks set
     std::vector<UIWidget*> widgets;
 };
 

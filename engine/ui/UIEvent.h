@@ -18,7 +18,9 @@ public:
         m_Entries.push_back({++m_NextId, std::move(fn)});
         return m_NextId;
     }
-    void Remove(int id) { std::erase_if(m_Entries, [id](const Entry& e) { return e.id == id; }); }
+    void Remove(int id) {
+        std::erase_if(m_Entries, [id](const Entry& e) { return e.id == id; });
+    }
     void Clear() { m_Entries.clear(); }
     /// Replaces every subscriber with `fn` (none when `fn` is empty).
     int Set(Fn fn) {

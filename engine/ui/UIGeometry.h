@@ -24,10 +24,11 @@ struct UITextureData {
     int height = 0;
     std::vector<std::uint8_t> rgba;  ///< width * height * 4 bytes, rows from the top
     int version = 1;
-    int generation = 0;               ///< grows when earlier texture coordinates became invalid
-    bool mipmaps = false;             ///< glyph pages are drawn scaled down: smooth them with mip levels
+    int generation = 0;    ///< grows when earlier texture coordinates became invalid
+    bool mipmaps = false;  ///< glyph pages are drawn scaled down: smooth them with mip levels
     unsigned handle = 0;
     int uploadedVersion = 0;
+    int contextGeneration = 0;  ///< GL context the handle belongs to
 
     static std::shared_ptr<UITextureData> White();
 };

@@ -13,14 +13,18 @@ std::shared_ptr<UIFont>& DefaultFontSlot() {
 }
 }  // namespace
 
-void UILabel::SetDefaultFont(std::shared_ptr<UIFont> font) { DefaultFontSlot() = std::move(font); }
+void UILabel::SetDefaultFont(std::shared_ptr<UIFont> font) {
+    DefaultFontSlot() = std::move(font);
+}
 
 std::shared_ptr<UIFont> UILabel::DefaultFont() {
     if (!DefaultFontSlot()) DefaultFontSlot() = TrueTypeFont::Default();
     return DefaultFontSlot();
 }
 
-UILabel::UILabel() { m_Color = Color(1.f); }
+UILabel::UILabel() {
+    m_Color = Color(1.f);
+}
 
 void UILabel::SetText(std::string text) {
     if (text == m_Text) return;
@@ -33,7 +37,9 @@ void UILabel::SetFont(std::shared_ptr<UIFont> font) {
     m_Dirty = true;
 }
 
-void UILabel::SetFontSize(int size) { Change(m_FontSize, std::max(1, size)); }
+void UILabel::SetFontSize(int size) {
+    Change(m_FontSize, std::max(1, size));
+}
 
 TextSettings UILabel::Settings(float regionWidth, float regionHeight) const {
     TextSettings s;
@@ -52,10 +58,14 @@ TextSettings UILabel::Settings(float regionWidth, float regionHeight) const {
 
 TextAlignment UILabel::EffectiveAlignment() const {
     switch (m_Alignment) {
-        case Alignment::Left: return TextAlignment::Left;
-        case Alignment::Center: return TextAlignment::Center;
-        case Alignment::Right: return TextAlignment::Right;
-        case Alignment::Automatic: break;
+        case Alignment::Left:
+            return TextAlignment::Left;
+        case Alignment::Center:
+            return TextAlignment::Center;
+        case Alignment::Right:
+            return TextAlignment::Right;
+        case Alignment::Automatic:
+            break;
     }
     float px = pivotOffset().x;
     return px < 0.25f ? TextAlignment::Left : px > 0.75f ? TextAlignment::Right : TextAlignment::Center;
@@ -87,7 +97,8 @@ void UILabel::ProcessText() {
         m_PrintedSize = TextLayout::CalculatePrintedSize(s, m_Processed);
     }
     if (freeWidth) {
-        SetDimensions(static_cast<int>(std::ceil(m_PrintedSize.x)), static_cast<int>(std::ceil(m_PrintedSize.y)));
+        SetDimensions(static_cast<int>(std::ceil(m_PrintedSize.x)),
+                      static_cast<int>(std::ceil(m_PrintedSize.y)));
     } else if (freeHeight) {
         SetDimensions(m_Width, static_cast<int>(std::ceil(m_PrintedSize.y)));
     }
@@ -160,8 +171,11 @@ void UILabel::OnFill(UIGeometry& geometry) {
     };
     const glm::vec2 d = m_EffectDistance;
     switch (m_Effect) {
-        case Effect::None: break;
-        case Effect::Shadow: addCopy({d.x, -d.y}); break;
+        case Effect::None:
+            break;
+        case Effect::Shadow:
+            addCopy({d.x, -d.y});
+            break;
         case Effect::Outline:
             addCopy({d.x, -d.y});
             addCopy({-d.x, d.y});

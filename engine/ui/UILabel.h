@@ -72,7 +72,9 @@ public:
 
     void MakePixelPerfect() override;
     void OnFill(UIGeometry& geometry) override;
-    std::shared_ptr<UITextureData> mainTexture() const override { return m_Font ? m_Font->texture() : nullptr; }
+    std::shared_ptr<UITextureData> mainTexture() const override {
+        return m_Font ? m_Font->texture() : nullptr;
+    }
 
 private:
     template <class T>

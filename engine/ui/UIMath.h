@@ -16,7 +16,9 @@ struct Rect {
     glm::vec2 min{0.f};
     glm::vec2 max{0.f};
 
-    static Rect FromCenterSize(glm::vec2 center, glm::vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    static Rect FromCenterSize(glm::vec2 center, glm::vec2 size) {
+        return {center - size * 0.5f, center + size * 0.5f};
+    }
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
     bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

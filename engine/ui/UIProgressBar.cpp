@@ -18,10 +18,13 @@ void UIProgressBar::SetValue(float v) {
 void UIProgressBar::ForceUpdate() {
     SceneObject* fg = foreground.Get();
     if (!fg) return;
-    const bool horizontal = fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
-    const bool invert = fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom;
+    const bool horizontal =
+        fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
+    const bool invert =
+        fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom;
     if (auto* s = fg->GetComponent<UISprite>(); s && s->type() == UISprite::Type::Filled) {
-        s->SetFillDirection(horizontal ? UISprite::FillDirection::Horizontal : UISprite::FillDirection::Vertical);
+        s->SetFillDirection(horizontal ? UISprite::FillDirection::Horizontal
+                                       : UISprite::FillDirection::Vertical);
         s->SetInvert(invert);
         s->SetFillAmount(m_Value);
         return;

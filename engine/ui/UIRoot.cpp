@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine::UI {
 namespace {
@@ -14,8 +15,12 @@ std::vector<UIRoot*>& Roots() {
 }
 }  // namespace
 
-void UIRoot::SetScreenSize(glm::ivec2 pixels) { g_Screen = glm::max(pixels, glm::ivec2(1)); }
-glm::ivec2 UIRoot::screenSize() { return g_Screen; }
+void UIRoot::SetScreenSize(glm::ivec2 pixels) {
+    g_Screen = glm::max(pixels, glm::ivec2(1));
+}
+glm::ivec2 UIRoot::screenSize() {
+    return g_Screen;
+}
 
 float UIRoot::activeHeight() const {
     const float aspect = static_cast<float>(g_Screen.x) / static_cast<float>(g_Screen.y);
@@ -26,7 +31,9 @@ float UIRoot::activeHeight() const {
 float UIRoot::activeWidth() const {
     return activeHeight() * static_cast<float>(g_Screen.x) / static_cast<float>(g_Screen.y);
 }
-float UIRoot::pixelSizeAdjustment() const { return activeHeight() / static_cast<float>(g_Screen.y); }
+float UIRoot::pixelSizeAdjustment() const {
+    return activeHeight() / static_cast<float>(g_Screen.y);
+}
 
 Rect UIRoot::screenRect() const {
     return Rect::FromCenterSize(glm::vec2(0.f), glm::vec2(activeWidth(), activeHeight()));
@@ -38,7 +45,12 @@ UIRoot* UIRoot::Find() {
     return Roots().empty() ? nullptr : Roots().front();
 }
 
-void UIRoot::Awake() { Roots().push_back(this); }
-void UIRoot::OnDestroy() { std::erase(Roots(), this); }
+void UIRoot::Awake() {
+    Roots().push_back(this);
+    UIRenderer::Attach();
+}
+void UIRoot::OnDestroy() {
+    std::erase(Roots(), this);
+}
 
 }  // namespace Engine::UI

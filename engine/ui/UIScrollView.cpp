@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/SpringPanel.h"
@@ -24,7 +23,9 @@ glm::vec3 SpringDampen(glm::vec3& velocity, float strength, float dt) {
 }
 }  // namespace
 
-UIPanel* UIScrollView::panel() const { return sceneObject().GetComponent<UIPanel>(); }
+UIPanel* UIScrollView::panel() const {
+    return sceneObject().GetComponent<UIPanel>();
+}
 
 bool UIScrollView::canMoveHorizontally() const {
     return movement == Movement::Horizontal || movement == Movement::Unrestricted;
@@ -99,16 +100,14 @@ bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vert
         glm::vec3 pos = transform().localPosition() + glm::vec3(c, 0.f);
         pos.x = std::round(pos.x);
         pos.y = std::round(pos.y);
-        SpringPanel& sp = SpringPanel::Begin(sceneObject(), pos, springStrength);
-        Ref<UIScrollView> self(this);
-        sp.onFinished = [self] {
-            if (UIScrollView* s = self.Get()) s->onStoppedMoving.Invoke();
-        };
+        // LateUpdate reports the rest once the spring has arrived and the momentum is spent.
+        SpringPanel::Begin(sceneObject(), pos, springStrength);
     } else {
         MoveRelative(glm::vec3(c, 0.f));
-        if (std::abs(c.x) > 0.01f) currentMomentum.x = 0.f;
-        if (std::abs(c.y) > 0.01f) currentMomentum.y = 0.f;
     }
+    // Momentum towards the edge would only fight the return.
+    if (std::abs(c.x) > 0.01f) currentMomentum.x = 0.f;
+    if (std::abs(c.y) > 0.01f) currentMomentum.y = 0.f;
     return true;
 }
 

@@ -55,13 +55,16 @@ void UISprite::OnFill(UIGeometry& g) {
         const float xs[4] = {r.min.x, r.min.x + bl * sx, r.max.x - br * sx, r.max.x};
         const float ys[4] = {r.min.y, r.min.y + bb * sy, r.max.y - bt * sy, r.max.y};
         const float us[4] = {static_cast<float>(s->x), static_cast<float>(s->x + s->borderLeft),
-                             static_cast<float>(s->x + s->width - s->borderRight), static_cast<float>(s->x + s->width)};
-        const float vs[4] = {static_cast<float>(s->y + s->height), static_cast<float>(s->y + s->height - s->borderBottom),
+                             static_cast<float>(s->x + s->width - s->borderRight),
+                             static_cast<float>(s->x + s->width)};
+        const float vs[4] = {static_cast<float>(s->y + s->height),
+                             static_cast<float>(s->y + s->height - s->borderBottom),
                              static_cast<float>(s->y + s->borderTop), static_cast<float>(s->y)};
         for (int iy = 0; iy < 3; ++iy)
             for (int ix = 0; ix < 3; ++ix) {
                 if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
-                g.AddQuad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, uvAt(us[ix], vs[iy]), uvAt(us[ix + 1], vs[iy + 1]), c);
+                g.AddQuad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, uvAt(us[ix], vs[iy]),
+                          uvAt(us[ix + 1], vs[iy + 1]), c);
             }
         return;
     }

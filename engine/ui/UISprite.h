@@ -43,7 +43,9 @@ public:
     void MakePixelPerfect() override;
 
     void OnFill(UIGeometry& geometry) override;
-    std::shared_ptr<UITextureData> mainTexture() const override { return m_Atlas ? m_Atlas->texture() : nullptr; }
+    std::shared_ptr<UITextureData> mainTexture() const override {
+        return m_Atlas ? m_Atlas->texture() : nullptr;
+    }
     void Update() override;
 
 private:

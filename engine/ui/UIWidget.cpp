@@ -18,15 +18,24 @@ void UIWidget::SetDimensions(int w, int h) {
 
 glm::vec2 UIWidget::PivotOffset(Pivot p) {
     switch (p) {
-        case Pivot::TopLeft: return {0.f, 1.f};
-        case Pivot::Top: return {0.5f, 1.f};
-        case Pivot::TopRight: return {1.f, 1.f};
-        case Pivot::Left: return {0.f, 0.5f};
-        case Pivot::Center: return {0.5f, 0.5f};
-        case Pivot::Right: return {1.f, 0.5f};
-        case Pivot::BottomLeft: return {0.f, 0.f};
-        case Pivot::Bottom: return {0.5f, 0.f};
-        case Pivot::BottomRight: return {1.f, 0.f};
+        case Pivot::TopLeft:
+            return {0.f, 1.f};
+        case Pivot::Top:
+            return {0.5f, 1.f};
+        case Pivot::TopRight:
+            return {1.f, 1.f};
+        case Pivot::Left:
+            return {0.f, 0.5f};
+        case Pivot::Center:
+            return {0.5f, 0.5f};
+        case Pivot::Right:
+            return {1.f, 0.5f};
+        case Pivot::BottomLeft:
+            return {0.f, 0.f};
+        case Pivot::Bottom:
+            return {0.5f, 0.f};
+        case Pivot::BottomRight:
+            return {1.f, 0.f};
     }
     return {0.5f, 0.5f};
 }
@@ -39,7 +48,9 @@ void UIWidget::SetPivot(Pivot p) {
     transform().SetPosition(transform().position() + (before - after));
 }
 
-UIPanel* UIWidget::panel() const { return UIPanel::Find(sceneObject()); }
+UIPanel* UIWidget::panel() const {
+    return UIPanel::Find(sceneObject());
+}
 
 Rect UIWidget::localRect() const {
     glm::vec2 size = localSize();
@@ -62,7 +73,9 @@ void UIWidget::SetAnchor(SceneObject* target, float left, float bottom, float ri
     UpdateAnchors();
 }
 
-void UIWidget::ClearAnchors() { leftAnchor = rightAnchor = bottomAnchor = topAnchor = {}; }
+void UIWidget::ClearAnchors() {
+    leftAnchor = rightAnchor = bottomAnchor = topAnchor = {};
+}
 
 bool UIWidget::isAnchored() const {
     return leftAnchor.IsSet() || rightAnchor.IsSet() || bottomAnchor.IsSet() || topAnchor.IsSet();
@@ -83,8 +96,10 @@ bool UIWidget::TargetRect(SceneObject& target, const Transform* parentSpace, Rec
         glm::vec3 p = target.transform().position();
         corners = {p, p, p, p};
     }
-    glm::vec2 a = parentSpace ? glm::vec2(parentSpace->InverseTransformPoint(corners[0])) : glm::vec2(corners[0]);
-    glm::vec2 b = parentSpace ? glm::vec2(parentSpace->InverseTransformPoint(corners[2])) : glm::vec2(corners[2]);
+    glm::vec2 a =
+        parentSpace ? glm::vec2(parentSpace->InverseTransformPoint(corners[0])) : glm::vec2(corners[0]);
+    glm::vec2 b =
+        parentSpace ? glm::vec2(parentSpace->InverseTransformPoint(corners[2])) : glm::vec2(corners[2]);
     out = {glm::min(a, b), glm::max(a, b)};
     return true;
 }
@@ -128,6 +143,8 @@ void UIWidget::UpdateAnchors() {
     transform().SetLocalPosition({p.x, p.y, pos.z});
 }
 
-void UIWidget::Update() { UpdateAnchors(); }
+void UIWidget::Update() {
+    UpdateAnchors();
+}
 
 }  // namespace Engine::UI

@@ -1,0 +1,248 @@
+#include "engine/ui/UIRenderer.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/GfxModule.h"
+#include "engine/gfx/Input.h"
+#include "engine/gfx/Window.h"
+#include "engine/ui/TrueTypeFont.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIRoot.h"
+
+namespace Engine::UI {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uHalfSize;
+out vec2 vWorld;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vWorld = aPosition.xy;
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.xy / uHalfSize, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vWorld;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uClip;      // min.xy, max.xy in UI world units
+uniform vec2 uSoftness;  // fading edge width
+uniform float uClipped;
+uniform float uGray;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUV) * vColor;
+    if (uClipped > 0.5) {
+        vec2 inside = min(vWorld - uClip.xy, uClip.zw - vWorld);
+        if (inside.x < 0.0 || inside.y < 0.0) discard;
+        vec2 f = vec2(1.0);
+        if (uSoftness.x > 0.0) f.x = clamp(inside.x / uSoftness.x, 0.0, 1.0);
+        if (uSoftness.y > 0.0) f.y = clamp(inside.y / uSoftness.y, 0.0, 1.0);
+        c.a *= f.x * f.y;
+    }
+    float luma = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(luma), uGray);
+    fragColor = c;
+}
+)";
+
+class GLState {
+public:
+    bool Init() {
+        if (m_Program) return true;
+        GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+        if (!vs || !fs) return false;
+        m_Program = glCreateProgram();
+        glAttachShader(m_Program, vs);
+        glAttachShader(m_Program, fs);
+        glLinkProgram(m_Program);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(m_Program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            Log::Error("UIRenderer : the UI shader does not link");
+            glDeleteProgram(m_Program);
+            m_Program = 0;
+            return false;
+        }
+        m_HalfSize = glGetUniformLocation(m_Program, "uHalfSize");
+        m_Clip = glGetUniformLocation(m_Program, "uClip");
+        m_Softness = glGetUniformLocation(m_Program, "uSoftness");
+        m_Clipped = glGetUniformLocation(m_Program, "uClipped");
+        m_Gray = glGetUniformLocation(m_Program, "uGray");
+        glGenVertexArrays(1, &m_Vao);
+        glGenBuffers(1, &m_Vbo);
+        glGenBuffers(1, &m_Ibo);
+        glBindVertexArray(m_Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                              reinterpret_cast<void*>(offsetof(UIVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                              reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                              reinterpret_cast<void*>(offsetof(UIVertex, color)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
+        glBindVertexArray(0);
+        m_White = UITextureData::White();
+        return true;
+    }
+
+    void Draw(const UIRoot& root, glm::ivec2 size) {
+        std::vector<UIDrawCall> calls = UIDrawList::Build(root);
+        if (calls.empty()) return;
+        std::vector<UIVertex> vertices;
+        for (const UIDrawCall& c : calls)
+            vertices.insert(vertices.end(), c.vertices.begin(), c.vertices.end());
+        const size_t quads = vertices.size() / 4;
+        if (m_Indices.size() < quads * 6) {
+            m_Indices.clear();
+            for (size_t q = 0; q < quads * 2; ++q) {
+                auto b = static_cast<GLuint>(q * 4);
+                m_Indices.insert(m_Indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(GLuint)),
+                         m_Indices.data(), GL_STATIC_DRAW);
+        }
+        glUseProgram(m_Program);
+        glBindVertexArray(m_Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UIVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
+        glUniform2f(m_HalfSize, root.activeWidth() * 0.5f, root.activeHeight() * 0.5f);
+        glActiveTexture(GL_TEXTURE0);
+        (void)size;
+        size_t first = 0;
+        for (const UIDrawCall& c : calls) {
+            Bind(c.texture ? *c.texture : *m_White);
+            glUniform1f(m_Clipped, c.clipped ? 1.f : 0.f);
+            glUniform4f(m_Clip, c.clip.min.x, c.clip.min.y, c.clip.max.x, c.clip.max.y);
+            glUniform2f(m_Softness, c.softness.x, c.softness.y);
+            glUniform1f(m_Gray, c.material.GetFloat("_GrayScale"));
+            const size_t q = c.vertices.size() / 4;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
+            first += q;
+        }
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+
+private:
+    static GLuint Compile(GLenum type, const char* src) {
+        GLuint s = glCreateShader(type);
+        glShaderSource(s, 1, &src, nullptr);
+        glCompileShader(s);
+        GLint ok = 0;
+        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            glGetShaderInfoLog(s, sizeof log, nullptr, log);
+            Log::Error(std::string("UIRenderer : UI shader does not compile: ") + log);
+            glDeleteShader(s);
+            return 0;
+        }
+        return s;
+    }
+
+    static void Bind(UITextureData& t) {
+        const int generation = Window::CurrentContextGeneration();
+        if (t.contextGeneration != generation) {
+            t.handle = 0;  // names of an earlier context are gone with it
+            t.uploadedVersion = 0;
+        }
+        if (!t.handle) {
+            glGenTextures(1, &t.handle);
+            t.contextGeneration = generation;
+        }
+        glBindTexture(GL_TEXTURE_2D, t.handle);
+        if (t.uploadedVersion != t.version && t.width > 0 && t.height > 0) {
+            // Rows are stored from the top; GL wants the bottom row first.
+            std::vector<std::uint8_t> flipped(t.rgba.size());
+            const size_t row = static_cast<size_t>(t.width) * 4;
+            for (int y = 0; y < t.height; ++y)
+                std::copy_n(t.rgba.data() + static_cast<size_t>(y) * row, row,
+                            flipped.data() + static_cast<size_t>(t.height - 1 - y) * row);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         flipped.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            if (t.mipmaps) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            } else {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            }
+            t.uploadedVersion = t.version;
+        }
+    }
+
+    GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0, m_Ibo = 0;
+    GLint m_HalfSize = -1, m_Clip = -1, m_Softness = -1, m_Clipped = -1, m_Gray = -1;
+    std::vector<GLuint> m_Indices;
+    std::shared_ptr<UITextureData> m_White;
+};
+
+void SyncScreen(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return;
+    UIRoot::SetScreenSize(size);
+    if (UIRoot* root = UIRoot::Find()) TrueTypeFont::SetRasterScale(1.f / root->pixelSizeAdjustment());
+}
+
+}  // namespace
+
+void UIRenderer::Attach() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return;
+    if (engine->GetModule<Input>()) {
+        // Touches of the input module reach the UI camera; the game asks the camera about the UI.
+        UICamera::touchSource = [](UICamera& camera) {
+            for (const Touch& t : Input::touches())
+                if (t.phase != TouchPhase::Stationary) camera.SubmitTouch(t.fingerId, t.phase, t.position);
+        };
+        Input::SetPointerOverUIQuery([](glm::vec2 p) {
+            UICamera* camera = UICamera::main();
+            return camera && camera->IsOverUI(p);
+        });
+    }
+    GfxModule* gfx = engine->GetModule<GfxModule>();
+    if (!gfx || !gfx->ready() || gfx->nullMode()) return;
+    SyncScreen(gfx->framebufferSize());
+    // One overlay per graphics module; it draws whatever roots exist at each frame.
+    static GfxModule* attached = nullptr;
+    static int overlayId = 0;
+    if (attached == gfx && overlayId) return;
+    attached = gfx;
+    auto state = std::make_shared<GLState>();
+    overlayId = gfx->AddOverlayRenderer(
+        [state](const OverlayContext& ctx) {
+            SyncScreen(ctx.framebufferSize);
+            Engine* e = Engine::CurrentOrNull();
+            if (!e || !state->Init()) return;
+            for (UIRoot* root : e->FindObjectsOfType<UIRoot>()) state->Draw(*root, ctx.framebufferSize);
+        },
+        100);
+}
+
+}  // namespace Engine::UI
