@@ -114,11 +114,11 @@ Buffer Lounge() {
             }
             // Bass on beats 1 and 3; kick with it, hats on the off-beats.
             const double barStart = start + bar * 4 * beat;
-            low.MixWrapped(Bass(NoteHz(chord.bass), 1.6 * beat), barStart, 0.45);
+            low.MixWrapped(Bass(NoteHz(chord.bass), 1.6 * beat), barStart, 0.34);
             low.MixWrapped(Bass(NoteHz(chord.bass + (bar == 0 ? 7 : 12)), 0.9 * beat), barStart + 2 * beat,
-                           0.35);
-            drums.MixWrapped(Kick(110, 50, 0.12), barStart, 0.35);
-            drums.MixWrapped(Kick(110, 50, 0.12), barStart + 2 * beat, 0.3);
+                           0.26);
+            drums.MixWrapped(Kick(110, 50, 0.12), barStart, 0.28);
+            drums.MixWrapped(Kick(110, 50, 0.12), barStart + 2 * beat, 0.24);
             for (int e = 1; e < 8; e += 2)
                 drums.MixWrapped(HiHat(noise, 0.02), barStart + e * 0.5 * beat, 0.07);
         }
@@ -173,20 +173,20 @@ Buffer Arcade() {
         for (const Note& n : melody)
             lead.MixWrapped(
                 Chip(kMusicRate, NoteHz(n.midi), n.beats * beat * 0.9, 0.25, n.beats >= 1.5 ? 1.0 : 0.3),
-                barStart + n.beat * beat, 0.3);
+                barStart + n.beat * beat, 0.34);
         const Chord& chord = progression[bar];
         const int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
         for (int e = 0; e < 8; ++e) {
             harmony.MixWrapped(Chip(kMusicRate, NoteHz(chord.triad[pattern[e]] + 12), 0.45 * beat, 0.5),
                                barStart + e * 0.5 * beat, 0.08);
             bass.MixWrapped(TriBass(NoteHz(chord.bass + (e % 2 ? 12 : 0)), 0.45 * beat),
-                            barStart + e * 0.5 * beat, 0.4);
+                            barStart + e * 0.5 * beat, 0.28);
             drums.MixWrapped(HiHat(noise, e % 2 ? 0.012 : 0.02), barStart + e * 0.5 * beat,
                              e % 2 ? 0.06 : 0.09);
         }
-        drums.MixWrapped(Kick(150, 45, 0.09), barStart, 0.5);
-        drums.MixWrapped(Kick(150, 45, 0.09), barStart + 2 * beat, 0.45);
-        if (bar % 2 == 1) drums.MixWrapped(Kick(150, 45, 0.09), barStart + 2.5 * beat, 0.3);
+        drums.MixWrapped(Kick(150, 45, 0.09), barStart, 0.4);
+        drums.MixWrapped(Kick(150, 45, 0.09), barStart + 2 * beat, 0.36);
+        if (bar % 2 == 1) drums.MixWrapped(Kick(150, 45, 0.09), barStart + 2.5 * beat, 0.24);
         drums.MixWrapped(snare, barStart + beat, 0.3);
         drums.MixWrapped(snare, barStart + 3 * beat, 0.3);
     }
