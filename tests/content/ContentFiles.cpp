@@ -1,10 +1,12 @@
 #include "ContentFiles.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <stdexcept>
 
 namespace ContentCheck {
@@ -18,40 +20,36 @@ fs::path FromEnv(const char* name, const char* fallback) {
     return fs::path(value && *value ? value : fallback);
 }
 
-// Maps a table description onto the playing area. The assumed area uses the field names of
-// content/data/levels/table_assumed.json; the table description in content/table/ is read the same way
-// once its schema is known to this reader.
-std::optional<PlayingArea> ParseArea(const Json& j, const std::string& source) {
-    if (!j.is_object() || !j.contains("halfLength") || !j.contains("pockets")) return std::nullopt;
-    PlayingArea a;
-    a.source = source;
-    a.ballRadius = j.value("ballRadius", 0.35);
-    a.longAlongX = j.value("longAxis", std::string("x")) == "x";
-    const double halfLength = j.at("halfLength").get<double>();
-    const double halfWidth = j.at("halfWidth").get<double>();
-    a.halfX = a.longAlongX ? halfLength : halfWidth;
-    a.halfZ = a.longAlongX ? halfWidth : halfLength;
-    // The head string lies a quarter of the length from the head cushion.
-    a.headString = j.value("headSide", -1.0) * halfLength * 0.5;
-    const double mouth = j.value("pocketRadius", 0.6);
-    for (const auto& p : j.at("pockets"))
-        a.pockets.push_back({p.at("id").get<int>(), p.at("x").get<double>(), p.at("z").get<double>(),
-                             p.value("radius", mouth)});
-    return a;
-}
-
+// The playing area from the table description: the cloth's size, the cushion noses (a cushion's
+// forward, +z turned by its yaw, faces into the table; its thickness is its size along z), the pockets
+// and the cue-ball spot on the head string.
 PlayingArea LoadArea() {
-    const fs::path tableDir = SourceDir() / "content" / "table";
-    if (fs::is_directory(tableDir)) {
-        for (const auto& entry : fs::directory_iterator(tableDir)) {
-            if (entry.path().extension() != ".json") continue;
-            if (auto area = ParseArea(ReadJson(entry.path()), entry.path().string())) return *area;
-        }
+    const fs::path path = SourceDir() / "content" / "table" / "table.json";
+    const Json j = ReadJson(path);
+    PlayingArea a;
+    a.source = path.string();
+    a.ballRadius = j.at("ballRadius").get<double>();
+    const auto& size = j.at("cloth").at("size");
+    a.halfX = size.at(0).get<double>() / 2;
+    a.halfZ = size.at(1).get<double>() / 2;
+    a.longAlongX = a.halfX >= a.halfZ;
+    for (const auto& c : j.at("cushions")) {
+        const double yaw = c.value("yaw", 0.0) * std::numbers::pi / 180.0;
+        Cushion cushion;
+        cushion.name = c.value("name", std::string());
+        cushion.normalX = std::sin(yaw);
+        cushion.normalZ = std::cos(yaw);
+        const double half = c.at("size").at(2).get<double>() / 2;
+        cushion.noseX = c.at("center").at(0).get<double>() + cushion.normalX * half;
+        cushion.noseZ = c.at("center").at(2).get<double>() + cushion.normalZ * half;
+        a.cushions.push_back(cushion);
     }
-    const fs::path assumed = DataDir() / "levels" / "table_assumed.json";
-    auto area = ParseArea(ReadJson(assumed), assumed.string());
-    if (!area) throw std::runtime_error("no playing area in " + assumed.string());
-    return *area;
+    const auto& spot = j.at("cueBallSpot");
+    a.headString = (a.longAlongX ? spot.at(0) : spot.at(2)).get<double>();
+    for (const auto& p : j.at("pockets"))
+        a.pockets.push_back({p.at("id").get<int>(), p.at("position").at(0).get<double>(),
+                             p.at("position").at(2).get<double>(), p.at("radius").get<double>()});
+    return a;
 }
 
 }  // namespace

@@ -34,13 +34,21 @@ struct Pocket {
     double radius = 0;  ///< mouth radius; a ball closer than this plus its radius would start in the pocket
 };
 
-/// The cloth between the cushion noses in table-local units (|x| <= halfX, |z| <= halfZ), the pockets and
-/// the head string, from the table description (or the assumed area the layouts were made for).
+/// A cushion's nose: the plane a ball's centre must stay at least one radius in front of.
+struct Cushion {
+    std::string name;
+    double noseX = 0, noseZ = 0;      ///< a point on the nose
+    double normalX = 0, normalZ = 0;  ///< unit direction into the table
+};
+
+/// The cloth between the cushion noses in table-local units (|x| <= halfX, |z| <= halfZ), the cushions,
+/// the pockets and the head string, from the table description content/table/table.json.
 struct PlayingArea {
     std::string source;  ///< file the values came from, for messages
     double ballRadius = 0.35;
     double halfX = 0, halfZ = 0;
     bool longAlongX = true;
+    std::vector<Cushion> cushions;
     /// Coordinate of the head string along the long axis; the cue ball of a break stands beyond it,
     /// on the side of its sign.
     double headString = 0;

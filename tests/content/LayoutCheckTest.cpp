@@ -119,6 +119,9 @@ TEST(LayoutCheck, BallsLieOnTheClothInsideTheCushions) {
                                                      << b.x << " crosses a cushion of " << area.source;
             EXPECT_LE(std::abs(b.z) + r, area.halfZ) << "layout " << l.id << ": ball " << b.id << " at z "
                                                      << b.z << " crosses a cushion of " << area.source;
+            for (const auto& c : area.cushions)
+                EXPECT_GE((b.x - c.noseX) * c.normalX + (b.z - c.noseZ) * c.normalZ, r - 1e-9)
+                    << "layout " << l.id << ": ball " << b.id << " lies in " << c.name;
             for (const auto& p : area.pockets)
                 EXPECT_GE(std::hypot(b.x - p.x, b.z - p.z), p.radius + r)
                     << "layout " << l.id << ": ball " << b.id << " starts in the mouth of pocket " << p.id;

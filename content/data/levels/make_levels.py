@@ -7,7 +7,7 @@ Run it by hand after changing the level plan or the table geometry; it rewrites
 and the tutorial cue yaw (constant 1) in content/data/Globaldata.json. The outputs are committed; the
 build only copies and scrambles them, so building needs no Python.
 
-Geometry: the table description in content/table/ when it exists, otherwise levels/table_assumed.json.
+Geometry: the table description content/table/table.json (cloth size, pockets, spots, ball radius).
 Everything is deterministic (one seeded random stream per level id).
 """
 import json
@@ -47,7 +47,10 @@ class Table:
         self.hw = float(desc["halfWidth"])
         self.long_axis = desc.get("longAxis", "x")
         self.head = float(desc.get("headSide", -1))
-        self.pocket_r = float(desc.get("pocketRadius", 0.6))
+        self.pocket_r = float(desc.get("pocketRadius", 0.8))
+        self.head_string = float(desc["headString"])
+        self.foot_spot = float(desc["footSpot"])
+        self.rack_gap = float(desc["rackGap"])
         self.pockets = []
         for p in desc["pockets"]:
             a, b = self.to_internal(float(p["x"]), float(p["z"]))
@@ -78,25 +81,29 @@ class Table:
 
 
 def load_table():
-    table_dir = os.path.join(ROOT, "content", "table")
-    if os.path.isdir(table_dir):
-        for name in sorted(os.listdir(table_dir)):
-            if name.endswith(".json"):
-                path = os.path.join(table_dir, name)
-                with open(path, encoding="utf-8") as f:
-                    desc = adapt_table_description(json.load(f))
-                if desc:
-                    return Table(desc, os.path.relpath(path, ROOT))
-    path = os.path.join(HERE, "table_assumed.json")
+    path = os.path.join(ROOT, "content", "table", "table.json")
     with open(path, encoding="utf-8") as f:
-        return Table(json.load(f), os.path.relpath(path, ROOT))
+        return Table(adapt_table_description(json.load(f)), os.path.relpath(path, ROOT))
 
 
 def adapt_table_description(raw):
-    """Maps the table description's own schema onto the fields used here (None when unknown)."""
-    if "halfLength" in raw and "pockets" in raw:
-        return raw
-    return None
+    """Maps the table description (content/table/table.json) onto the fields used here."""
+    size_x, size_z = raw["cloth"]["size"]
+    long_x = size_x >= size_z
+    spot = raw.get("cueBallSpot", [-size_x / 4, 0, 0])
+    rack = raw.get("rackSpot", [size_x / 4, 0, 0])
+    return {
+        "ballRadius": raw["ballRadius"],
+        "halfLength": (size_x if long_x else size_z) / 2.0,
+        "halfWidth": (size_z if long_x else size_x) / 2.0,
+        "longAxis": "x" if long_x else "z",
+        "headSide": -1.0 if (spot[0] if long_x else spot[2]) < 0 else 1.0,
+        "headString": abs(spot[0] if long_x else spot[2]),
+        "footSpot": abs(rack[0] if long_x else rack[2]),
+        "rackGap": raw.get("rackGap", 0.011),
+        "pockets": [{"id": p["id"], "x": p["position"][0], "z": p["position"][2], "radius": p["radius"]}
+                    for p in raw["pockets"]],
+    }
 
 
 def dist(p, q):
@@ -210,7 +217,7 @@ def thresholds(level_type, solids, cues, seconds):
 def ball_record(table, ball_id, pos):
     kind = 0 if ball_id == 0 else 1 if ball_id <= 7 else 2 if ball_id == 8 else -1
     x, z = table.to_table(pos[0], pos[1])
-    return {"ballType": kind, "ballId": ball_id, "posX": round(x, 2), "posZ": round(z, 2)}
+    return {"ballType": kind, "ballId": ball_id, "posX": round(x, 3), "posZ": round(z, 3)}
 
 
 def free_spot(table, rng, placed, region=None, gap=BALL_GAP, tries=4000):
@@ -357,13 +364,13 @@ def cut_setup(table, pocket_id, ball_from_pocket, cut_deg, cue_from_ghost):
     return cue, ball, (ghost[0] - cue[0], ghost[1] - cue[1])
 
 
-def check_spots(table, placed, level_id):
+def check_spots(table, placed, level_id, gap=0.02):
     items = list(placed.items())
     for i, (k, p) in enumerate(items):
         if not table.inside(*p):
             raise SystemExit("level %d: ball %d at %s is off the playing area" % (level_id, k, p))
         for k2, q in items[i + 1:]:
-            if dist(p, q) < 2 * table.r + 0.02:
+            if dist(p, q) < 2 * table.r + gap:
                 raise SystemExit("level %d: balls %d and %d overlap" % (level_id, k, k2))
 
 
@@ -438,14 +445,13 @@ def fill_tutorial(table, level_id, base, solids, stripes, stage):
 
 
 def versus_layout(table):
-    """Standard 8-ball rack: apex on the foot spot, black in the middle of the third row, one solid and one
-    stripe in the back corners; the cue ball on the head string's side."""
-    r = table.r
-    d = 2 * r + 0.03
-    foot = -table.head * table.hl * 0.5
+    """Standard 8-ball rack: apex on the foot spot, black in the middle of the third row, a solid and a
+    stripe in the back corners, balls the table's rack gap apart; the cue ball behind the head string."""
+    d = 2 * table.r + table.rack_gap
+    foot = -table.head * table.foot_spot
     row_step = d * math.sqrt(3) / 2
     rows = [[1], [9, 2], [10, 8, 3], [4, 11, 5, 12], [6, 13, 14, 7, 15]]
-    placed = {0: (table.head * table.hl * 0.6, 0.0)}
+    placed = {0: (table.head * (table.head_string + 1.5), 0.0)}
     for i, row in enumerate(rows):
         a = foot - table.head * i * row_step
         for j, bid in enumerate(row):
@@ -513,7 +519,7 @@ def main():
             layouts.append({"id": level_id, "balls": balls, "CueRound": 1,
                             "Cuetime": seconds, "CueNumber": cues, "CueScore": 0})
     vs = versus_layout(table)
-    check_spots(table, vs, VERSUS_ID)
+    check_spots(table, vs, VERSUS_ID, gap=table.rack_gap * 0.5)
     layouts.append({"id": VERSUS_ID, "balls": [ball_record(table, b, vs[b]) for b in sorted(vs)],
                     "CueRound": 1, "Cuetime": 0, "CueNumber": 0, "CueScore": 0})
 
