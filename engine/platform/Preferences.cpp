@@ -42,7 +42,9 @@ std::string LoadLocked(PrefState& s) {
     Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         // Keep the damaged file for inspection instead of overwriting it at the next save.
-        const std::string aside = s.path + ".bad";
+        // An earlier damaged copy is not overwritten: the first free of ".bad", ".bad1" ... ".bad9".
+        std::string aside = s.path + ".bad";
+        for (int n = 1; n <= 9 && Files::Exists(aside); ++n) aside = s.path + ".bad" + std::to_string(n);
         bool kept = Files::Rename(s.path, aside);
         return Format("Preferences: the preference file {0} is damaged ({1} bytes); {2}, using defaults",
                       s.path, text->size(),

@@ -103,6 +103,17 @@ TEST_F(PreferencesTest, DamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
     }
 }
 
+TEST_F(PreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirstCopy) {
+    m_Dir.Put("prefs.json", "first damage {");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("x"));
+    m_Dir.Put("prefs.json", "second damage {");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("x"));
+    EXPECT_EQ(Files::ReadText(Preferences::FilePath() + ".bad"), "first damage {");
+    EXPECT_EQ(Files::ReadText(Preferences::FilePath() + ".bad1"), "second damage {");
+}
+
 TEST_F(PreferencesTest, ValuesOfUnknownKindAreDroppedTheRestIsKept) {
     m_Dir.Put("prefs.json", R"({"keep": 5, "list": [1], "flag": true, "name": "x"})");
     LogCapture log;
