@@ -1,10 +1,12 @@
 #include "app/GameScenes.h"
 
+#include "app/scenes/GameScenes.h"
+
 namespace App {
 
 void RegisterGameScenes(Engine::Engine& engine) {
-    // The start-up scene; the game's layers fill it with their objects.
-    engine.RegisterScene("Enter", [](Engine::Engine&) {});
+    // "Enter" (start-up), "Lobby" and "GamePlay", each woken by its scene logic class.
+    Game::Scene::RegisterScenes(engine);
 }
 
 }  // namespace App

@@ -39,10 +39,12 @@ void GameMgr::StartGame() {
         }
     };
     if (Engine::Files::IsFile(path)) {
+        Engine::Log::Info("GameMgr : StartGame() : restoring the profile from " + path);
         loadTables();
         if (master) master->LoadFile(path, LoadType::Custom, UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
         IsFirstEnterGame = false;
     } else {
+        Engine::Log::Info("GameMgr : StartGame() : first run, a new profile and an empty save file " + path);
         if (!Engine::Files::CreateDirectories(AppConst::DataPath()) || !Engine::Files::Truncate(path))
             Engine::Log::Error("GameMgr : StartGame() : cannot create the save file " + path);
         StartupText::SendVersion(AppConst::GameVerison);

@@ -182,6 +182,7 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     }
 
     MarkReady();
+    Engine::Log::Info("PlayerInfo : onReceive() : the profile is restored from the save file");
 
     const Json::Value* version = Json::Member(record, "GV");
     GV = (version && version->is_string()) ? version->get<std::string>() : "";

@@ -1,0 +1,88 @@
+#include "app/scenes/LobbyScene.h"
+
+#include <any>
+
+#include "app/scenes/SceneHooks.h"
+#include "data/GlobalData.h"
+#include "framework/Sound/SoundManager.h"
+
+namespace Game::Scene {
+
+namespace {
+
+constexpr const char* kLevelListWindow = "LevelListWindow";
+
+void CrossFadeTo(const char* clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->CrossFadeBGM(clip, 0.25f, 0.25f, 1.f);
+}
+
+/// The ShowType the context data holds, if it holds one.
+std::optional<LobbyScene::ShowType> ShowTypeOf(const std::shared_ptr<SceneContextData>& data) {
+    if (!data || !data->data.has_value()) return std::nullopt;
+    if (const auto* type = std::any_cast<LobbyScene::ShowType>(&data->data)) return *type;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LobbyScene::OnWakeUp() {
+    BaseScene::OnWakeUp();
+    SceneHooks& hooks = SceneHooks::Get();
+    if (hooks.preloadWindow) {
+        hooks.preloadWindow("MessageBox");
+        hooks.preloadWindow("MessageTips");
+        hooks.preloadWindow("LevelListWindow");
+        hooks.preloadWindow("LevelDetailWindow");
+    }
+    if (hooks.subscribeWindowEvents) {
+        // The handlers hold a handle of this scene: the window manager outlives the lobby.
+        std::weak_ptr<BaseMono> self = weak_from_this();
+        auto relay = [self](void (LobbyScene::*handler)(const std::string&)) {
+            return [self, handler](const std::string& windowClass) {
+                if (auto scene = std::static_pointer_cast<LobbyScene>(self.lock()))
+                    ((*scene).*handler)(windowClass);
+            };
+        };
+        m_UnsubscribeWindowEvents =
+            hooks.subscribeWindowEvents(relay(&LobbyScene::_OnWindowShow), relay(&LobbyScene::_OnWindowHide),
+                                        relay(&LobbyScene::_OnWindowDestroy));
+    }
+}
+
+void LobbyScene::OnSceneStart(std::shared_ptr<SceneContextData> data) {
+    SceneHooks& hooks = SceneHooks::Get();
+    std::optional<ShowType> type = ShowTypeOf(data);
+    if (type == ShowType::LevelList) {
+        if (hooks.showWindow) {
+            hooks.showWindow("LevelListProp");
+            hooks.showWindow(kLevelListWindow);
+        }
+        return;
+    }
+    if (hooks.showWindow) hooks.showWindow("LobbyWindow");
+    CrossFadeTo("GameMusic #2");
+    if (type == ShowType::GameMatch && hooks.showGameMatchWindow)
+        hooks.showGameMatchWindow(GlobalData::PvPGuideMode);
+}
+
+void LobbyScene::OnDestroyed() {
+    BaseScene::OnDestroyed();
+    if (m_UnsubscribeWindowEvents) {
+        m_UnsubscribeWindowEvents();
+        m_UnsubscribeWindowEvents = nullptr;
+    }
+}
+
+void LobbyScene::_OnWindowShow(const std::string& windowClass) {
+    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #1");
+}
+
+void LobbyScene::_OnWindowHide(const std::string& windowClass) {
+    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #2");
+}
+
+void LobbyScene::_OnWindowDestroy(const std::string& windowClass) {
+    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #2");
+}
+
+}  // namespace Game::Scene
