@@ -15,3 +15,7 @@ if(TARGET content)
 endif()
 target_compile_definitions(pool PRIVATE POOL_CONTENT_DIR="${POOL_CONTENT_DIR}")
 pool_target_defaults(pool)
+
+# The game's scenes (start-up, lobby, game) and the layers they use.
+add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/scenes)
+target_link_libraries(pool PRIVATE game_app)
