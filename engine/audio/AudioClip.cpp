@@ -26,17 +26,17 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<std::uint8_t> fileB
     if (std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(file.data() + 8, "WAVE", 4) != 0)
         return nullptr;
     // Decoding the header and samples here needs no audio device; it also proves the file is whole.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &bytes)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &samples, &bytes)) return nullptr;
     SDL_FreeWAV(samples);
-    const int sampleBytes = SDL_AUDIO_BITSIZE(spec.format) / 8;
-    if (spec.freq <= 0 || spec.channels == 0 || sampleBytes <= 0) return nullptr;
-    clip->m_Frequency = spec.freq;
-    clip->m_Channels = spec.channels;
-    clip->m_Length = static_cast<float>(bytes) / static_cast<float>(spec.freq * spec.channels * sampleBytes);
+    const int sampleBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8;
+    if (wavFormat.freq <= 0 || wavFormat.channels == 0 || sampleBytes <= 0) return nullptr;
+    clip->m_Frequency = wavFormat.freq;
+    clip->m_Channels = wavFormat.channels;
+    clip->m_Length = static_cast<float>(bytes) / static_cast<float>(wavFormat.freq * wavFormat.channels * sampleBytes);
     return clip;
 }
 
