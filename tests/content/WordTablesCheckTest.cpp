@@ -154,23 +154,34 @@ TEST(WordTablesCheck, EveryListedWordExistsInEveryLanguageWithItsPlaceholders) {
 }
 
 // Literal ids in calls such as GetWordMsgByID(59), SetText(75, ...) or GetGlobalMsgByID(2) in the game's
-// sources (tests excluded: they use made-up tables).
+// sources (the top-level tests folder is left out: tests use made-up tables).
 std::map<std::string, std::set<int>> ScanSources() {
     static const std::regex word(R"((?:GetWordMsgByID|SetLocalizationText)\s*\(\s*([0-9]+)\s*[,)])");
     static const std::regex agent(R"(SetText\s*\(\s*([0-9]+)\s*[,)])");
     static const std::regex global(R"(GetGlobalMsgByID\s*\(\s*([0-9]+)\s*\))");
     std::map<std::string, std::set<int>> out;
     const fs::path root = SourceDir();
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    // Other work may add or remove files while this runs: entries that vanish are skipped, not errors.
+    std::error_code ec;
+    auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (it->is_directory()) {
-            if (name.rfind("build", 0) == 0 || name.front() == '.' || name == "tests" || name == "content")
+        std::error_code typeError;
+        if (it->is_directory(typeError)) {
+            const bool topLevel = it.depth() == 0;
+            if (name.empty() || name.front() == '.' ||
+                (topLevel && (name.rfind("build", 0) == 0 || name == "tests" || name == "content")))
                 it.disable_recursion_pending();
             continue;
         }
         const auto ext = it->path().extension();
         if (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".inl") continue;
-        const std::string text = ReadText(it->path());
+        std::string text;
+        try {
+            text = ReadText(it->path());
+        } catch (const std::exception&) {
+            continue;
+        }
         for (const auto* re : {&word, &agent})
             for (auto m = std::sregex_iterator(text.begin(), text.end(), *re); m != std::sregex_iterator();
                  ++m)
