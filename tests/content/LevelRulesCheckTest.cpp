@@ -3,6 +3,7 @@
 // star thresholds in order that a player can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -153,7 +154,11 @@ TEST(LevelRulesCheck, PocketListsNameTablePockets) {
         for (int p : r.doublePockets)
             EXPECT_TRUE(p == -1 || area.HasPocket(p)) << "level " << r.id << ": double pocket " << p;
         for (const auto* list : {&r.deadPockets, &r.icePockets})
-            for (int p : *list) EXPECT_TRUE(area.HasPocket(p)) << "level " << r.id << ": pocket " << p;
+            for (int p : *list) {
+                EXPECT_TRUE(area.HasPocket(p)) << "level " << r.id << ": pocket " << p;
+                EXPECT_EQ(std::count(r.doublePockets.begin(), r.doublePockets.end(), p), 0)
+                    << "level " << r.id << ": dead or frozen pocket " << p << " also scores double";
+            }
     }
 }
 

@@ -464,14 +464,16 @@ def versus_layout(table):
 # Output
 # ----------------------------------------------------------------------------------------------------------
 
-def double_pockets(table, rng, stage, position, placed, solids):
-    """Double-score pocket of each round; round 1 favours a pocket the first target can reach."""
+def double_pockets(table, rng, stage, position, placed, solids, excluded):
+    """Double-score pocket of each round; round 1 favours a pocket the first target can reach. Dead and
+    frozen pockets of the level never score double."""
     if stage < 2 or (stage == 2 and position % 3 != 0) or (stage == 3 and position % 2 == 0):
         return []
-    ids = [p["id"] for p in table.pockets]
+    ids = [p["id"] for p in table.pockets if p["id"] not in excluded]
     first = 1 if solids > 0 else 8
     others = [p for k, p in placed.items() if k not in (0, first)]
-    opening = best_shot(table, placed[0], placed[first], others, 80)
+    opening = best_shot(table, placed[0], placed[first], others, 80,
+                        [p for p in table.pockets if p["id"] in ids])
     rounds = []
     for rnd in range(solids + 1):
         if rnd == 0 and opening:
@@ -507,11 +509,12 @@ def main():
             seconds = time_budget(stage, solids) if level_type == 1 else 0
             s1, s2, s3 = thresholds(level_type, solids, cues, seconds)
             rng = random.Random(level_id * 31)
-            dbl = double_pockets(table, rng, stage, position, placed, solids)
+            dead = [rng.choice(table.pockets)["id"]] if stage >= 4 and position % 2 == 0 else []
+            ice = [rng.choice([p for p in table.pockets if p["id"] not in dead])["id"]] \
+                if stage >= 5 and position % 3 != 1 else []
+            dbl = double_pockets(table, rng, stage, position, placed, solids, set(dead + ice))
             if level_id == 10017 and (not dbl or dbl[0] == -1):
                 raise SystemExit("level 10017 needs a double-score pocket in round 1")
-            dead = [rng.choice(table.pockets)["id"]] if stage >= 4 and position % 2 == 0 else []
-            ice = [rng.choice(table.pockets)["id"]] if stage >= 5 and position % 3 != 1 else []
             rules.append({"c_id": level_id, "c_stage_id": stage, "c_levelType": level_type,
                           "c_turn": cues, "c_time": seconds, "c_star1": s1, "c_star2": s2, "c_star3": s3,
                           "c_pocketDouble": dbl, "c_pocketDead": dead, "c_pocketIce": ice})
