@@ -20,5 +20,9 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/Scene/Loader/BaseLoader.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Scene/Loader/SmoothProgress.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Resource/ResourceManager.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ObjPool/Core/ObjectPool.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ObjPool/ObjPoolManager.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ObjPool/PoolHelper.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ObjPool/PoolManager.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/UIHooks/IWindowService.cpp
 )

@@ -48,27 +48,32 @@ Engine::Routine CoroutineInfo::Wrapper(std::shared_ptr<CoroutineInfo> self) {
             std::rethrow_exception(std::exchange(promise.error, nullptr));
         }
         if (promise.child) {
-            co_await Engine::Routine(std::exchange(promise.child, {}));
+            Engine::Routine nested(std::exchange(promise.child, {}));
+            co_await std::move(nested);
             continue;
         }
         if (inner.handle.done()) {
             self->m_Running = false;
             break;
         }
+        // The wait is held in a named local: g++ 12 destroys a non-trivial temporary of a co_await
+        // expression twice when the frame is destroyed at that suspension.
         WaitState wait = std::exchange(promise.wait, WaitNone{});
         if (auto* s = std::get_if<WaitScaled>(&wait)) {
             const double until = s->until;
-            co_await Engine::WaitUntil{[until] { return Engine::Time::time() >= until - 1e-9; }};
+            Engine::WaitUntil next{[until] { return Engine::Time::time() >= until - 1e-9; }};
+            co_await std::move(next);
         } else if (auto* r = std::get_if<WaitReal>(&wait)) {
             const double until = r->until;
-            co_await Engine::WaitUntil{
-                [until] { return Engine::Time::realtimeSinceStartup() >= until - 1e-9; }};
+            Engine::WaitUntil next{[until] { return Engine::Time::realtimeSinceStartup() >= until - 1e-9; }};
+            co_await std::move(next);
         } else if (std::holds_alternative<WaitEnd>(wait)) {
             co_await Engine::WaitForEndOfFrame{};
         } else if (std::holds_alternative<WaitFixed>(wait)) {
             co_await Engine::WaitForFixedUpdate{};
         } else if (auto* p = std::get_if<WaitPredicate>(&wait)) {
-            co_await Engine::WaitUntil{std::move(p->ready)};
+            Engine::WaitUntil next{std::move(p->ready)};
+            co_await std::move(next);
         } else {
             co_await Engine::NextFrame{};
         }

@@ -63,7 +63,9 @@ Engine::Routine LoadingScene::_LoadNextScene() {
         co_await Engine::WaitForEndOfFrame{};
     }
     op->SetAllowSceneActivation(true);
-    co_await Engine::WaitUntil{[op] { return op->isDone(); }};
+    // A named wait: g++ 12 may destroy a capturing temporary of a co_await expression twice.
+    Engine::WaitUntil loaded{[op] { return op->isDone(); }};
+    co_await std::move(loaded);
 }
 
 }  // namespace Game::Scene

@@ -56,7 +56,8 @@ Engine::Routine BaseLoader::_LoadAsync(std::any param, std::function<void()> onC
     ResetProgress();
     m_IsDone = false;
     m_IsLoading = true;
-    co_await LoadAsyncProcess(std::move(param));
+    Engine::Routine process = LoadAsyncProcess(std::move(param));
+    co_await std::move(process);
     OnProgressChanged(1.f);
     co_await Engine::NextFrame{};
     m_IsDone = true;
@@ -82,33 +83,38 @@ Engine::Routine BaseLoader::InitStory(LoadProgressDelegate, std::any) {
 
 Engine::Routine BaseLoader::RunStep(LoadType loadType, std::any param) {
     LoadProgressDelegate notify = [this, loadType](float p) { SetProgress(loadType, p); };
+    // Each nested routine is made in its own statement and awaited by name: g++ 12 destroys the
+    // non-trivial temporaries of a co_await expression twice when the frame dies at that suspension.
+    Engine::Routine step;
     switch (loadType) {
         case LoadType::LoadScene:
-            co_await LoadScene(notify, param);
+            step = LoadScene(notify, param);
             break;
         case LoadType::InitScene:
-            co_await InitScene(notify, param);
+            step = InitScene(notify, param);
             break;
         case LoadType::LoadData:
-            co_await LoadData(notify, param);
+            step = LoadData(notify, param);
             break;
         case LoadType::InitData:
-            co_await InitData(notify, param);
+            step = InitData(notify, param);
             break;
         case LoadType::LoadStory:
-            co_await LoadStory(notify, param);
+            step = LoadStory(notify, param);
             break;
         case LoadType::InitStory:
-            co_await InitStory(notify, param);
+            step = InitStory(notify, param);
             break;
     }
+    co_await std::move(step);
 }
 
 Engine::Routine BaseLoader::LoadAsyncProcess(std::any param) {
     co_await Engine::NextFrame{};
     for (LoadType t : {LoadType::LoadScene, LoadType::InitScene, LoadType::LoadData, LoadType::InitData,
                        LoadType::LoadStory, LoadType::InitStory}) {
-        co_await RunStep(t, param);
+        Engine::Routine step = RunStep(t, param);
+        co_await std::move(step);
         co_await Engine::WaitForEndOfFrame{};
     }
 }
@@ -136,7 +142,9 @@ Engine::Routine BaseLoader::LoadScene(LoadProgressDelegate progressNotify, std::
         co_await Engine::NextFrame{};
     }
     op->SetAllowSceneActivation(true);
-    co_await Engine::WaitUntil{[op] { return op->isDone(); }};
+    // A named wait: g++ 12 may destroy a capturing temporary of a co_await expression twice.
+    Engine::WaitUntil loaded{[op] { return op->isDone(); }};
+    co_await std::move(loaded);
 }
 
 }  // namespace Game::Scene::Loader
