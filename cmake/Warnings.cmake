@@ -1,6 +1,8 @@
 # pool_target_defaults(target): warnings (and errors in CI) and sanitizers for our own targets.
 add_library(pool_options INTERFACE)
-target_compile_options(pool_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 reports std::optional members as maybe-uninitialized at -O2 (a known false positive).
+target_compile_options(pool_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 if(POOL_WARNINGS_AS_ERRORS)
   target_compile_options(pool_options INTERFACE -Werror)
 endif()
