@@ -6,6 +6,12 @@
 
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Layers.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Screen.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "framework/AppConst.h"
 #include "framework/ServicesSupport/LogCapture.h"
 #include "framework/ServicesSupport/TempDir.h"
 #include "framework/Util/CustomComparer.h"
@@ -143,6 +149,71 @@ TEST(GameUtilTest, SetLayerDeepReachesTheWholeSubtree) {
     GameUtil::SetLayerDeep(&root.transform(), "");
     EXPECT_EQ(grandChild.layer(), Engine::Layers::Ball);
     GameUtil::SetLayerDeep(static_cast<Engine::Transform*>(nullptr), 3);
+}
+
+/// A 1920x1080 screen; optionally an orthographic main camera at the origin looking along +z (half
+/// height 5 world units) and a UI root with its camera, registered as the window manager's root.
+class ViewConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Screen::SetSize(1920, 1080);
+        Engine::UI::UIRoot::SetScreenSize({1920, 1080});
+    }
+    void TearDown() override {
+        GameUtil::SetUIRootLookup({});
+        host.engine().Shutdown();
+    }
+    void AddMainCamera() {
+        auto& o = host.engine().CreateObject("Main Camera");
+        o.SetTag("MainCamera");
+        auto& camera = o.AddComponent<Engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5.f);
+    }
+    void AddUI() {
+        auto& root = host.engine().CreateObject("UI Root");
+        root.AddComponent<Engine::UI::UIRoot>();
+        root.AddComponent<Engine::UI::UICamera>();
+        GameUtil::SetUIRootLookup([&root] { return &root.transform(); });
+    }
+    Engine::HeadlessHost host;
+};
+
+TEST_F(ViewConversionTest, WithoutCamerasOrRootTheConversionsGiveZeroOrTheInput) {
+    EXPECT_EQ(GameUtil::TransformWorldPos_To_UIWorldPos({1, 2, 3}), glm::vec3(0.f));
+    EXPECT_EQ(GameUtil::TransformWorldVector_To_UIWorldVector({1, 0, 0}), glm::vec3(0.f));
+    EXPECT_EQ(GameUtil::WorldLength_To_UILength(2.5f), 2.5f);
+    EXPECT_EQ(GameUtil::UILength_To_WorldLength(2.5f), 2.5f);
+    EXPECT_FALSE(GameUtil::IsScreenPointInUI({960, 540}));
+    AddMainCamera();
+    EXPECT_EQ(GameUtil::TransformWorldPos_To_UIWorldPos({1, 2, 3}), glm::vec3(0.f));
+    EXPECT_EQ(GameUtil::WorldLength_To_UILength(2.5f), 2.5f);
+}
+
+TEST_F(ViewConversionTest, TablePointsMapToTheUIOverThem) {
+    AddMainCamera();
+    AddUI();
+    // The view's centre is the UI's origin; its top edge (5 units up) is 540 UI units up.
+    EXPECT_NEAR(glm::distance(GameUtil::TransformWorldPos_To_UIWorldPos({0, 0, 10}), glm::vec3(0.f)), 0.f,
+                1e-3f);
+    glm::vec3 top = GameUtil::TransformWorldPos_To_UIWorldPos({0, 5, 10});
+    EXPECT_NEAR(top.x, 0.f, 1e-3f);
+    EXPECT_NEAR(top.y, 540.f, 1e-2f);
+    EXPECT_EQ(top.z, 0.f);
+    glm::vec3 up = GameUtil::TransformWorldVector_To_UIWorldVector({0, 2, 0});
+    EXPECT_NEAR(up.y, 108.f, 1e-2f);
+    EXPECT_NEAR(GameUtil::WorldLength_To_UILength(5.f), 540.f, 1e-2f);
+    EXPECT_NEAR(GameUtil::UILength_To_WorldLength(540.f), 540.f, 1e-3f);  // root at the origin, scale 1
+}
+
+TEST(AppConstTest, SaveFolderAndStreamingURLFollowThePlatformPaths) {
+    FrameworkTest::TempDir dir;
+    Engine::Paths::SetPersistentDataPath(dir.str());
+    EXPECT_EQ(AppConst::DataPath(), dir.str() + "/fecazl/");
+    Engine::Paths::SetPersistentDataPath("");
+    EXPECT_EQ(GameUtil::GetStreamingAssetsPathForWWW(),
+              "file://" + Engine::Paths::streamingAssetsPath() + "/");
+    EXPECT_EQ(AppConst::GameVerison, "alpha");
 }
 
 struct TestAttr {
