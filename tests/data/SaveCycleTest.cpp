@@ -1,0 +1,104 @@
+// The save cycle on a running engine: first run, periodic save, pauses, quit, level end.
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "data/DataMaster.h"
+#include "data/DataMgr.h"
+#include "data/GameMgr.h"
+#include "engine/gfx/Input.h"
+
+namespace {
+
+class SaveCycleTest : public ::testing::Test, public DataTest::EngineFixture {
+protected:
+    Game::GameMgr& Game() { return *Game::GameMgr::Instance(); }
+    Game::PlayerInfo& Player() { return Game::DataMgr::Instance()->GamePlayerInfo(); }
+    void WaitForWrites() { Game::DataMaster::Instance()->WaitForWrites(); }
+    DataTest::LogCapture log;
+};
+
+TEST_F(SaveCycleTest, FirstRunIsReadyAtOnceAndTheFileGetsItsContentTwentySecondsLater) {
+    Game().StartGame();
+    EXPECT_TRUE(Game().CanEnterGame);
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), 0u);
+    EXPECT_GT(Player().PlayerHealth(), 0);  // the economy table's starting coins
+    host->RunFor(19.5);
+    WaitForWrites();
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), 0u);
+    host->RunFor(1.0);
+    WaitForWrites();
+    auto saved = Game::Json::Value::parse(SaveText());
+    EXPECT_EQ(saved["GV"], "release");
+    EXPECT_EQ(saved["mPlayerHealth"], Player().mPlayerHealth);
+}
+
+TEST_F(SaveCycleTest, PeriodicSaveDuringAnArcadeLevelOnlyRearmsItself) {
+    Game().StartGame();
+    Player().SetIsCompleteLv(false);
+    host->RunFor(21.0);
+    WaitForWrites();
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), 0u);
+    Player().SetIsCompleteLv(true);
+    host->RunFor(135.0);
+    WaitForWrites();
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), 0u);
+    host->RunFor(10.0);  // 160 s after start: the next periodic save
+    WaitForWrites();
+    EXPECT_GT(std::filesystem::file_size(SavePath()), 0u);
+}
+
+TEST_F(SaveCycleTest, PauseAndResumeSaveOnceEach) {
+    Game().StartGame();
+    host->Step();
+    engine().SendApplicationPause(true);
+    WaitForWrites();
+    engine().SendApplicationPause(false);
+    WaitForWrites();
+    EXPECT_EQ(log.Count(" write suc"), 2);
+}
+
+TEST_F(SaveCycleTest, QuitBeforeTheRestoreLeavesTheFileUntouched) {
+    std::filesystem::create_directories(SavePath().parent_path());
+    DataTest::WriteFile(SavePath(), "saved by an earlier run");
+    Game().StartGame();
+    EXPECT_FALSE(Game().CanEnterGame);
+    Stop();  // quits before any frame handed the read over
+    EXPECT_EQ(DataTest::ReadFile(SavePath()), "saved by an earlier run");
+}
+
+TEST_F(SaveCycleTest, StarsOfALevelEndReachTheFileBehindTheEnergySave) {
+    Game().StartGame();
+    host->Step();
+    Game::GlobalData::playMode = GameMode::PlayAlone;
+    auto level = std::make_shared<Game::LevelInfo>();
+    level->id = 10001;
+    Game::DataMgr::Instance()->SetGameLevelInfo(level);
+    Player().SetPlayerEnergy(Player().PlayerEnergy() - 1);
+    WaitForWrites();
+    Player().SetIsCompleteLv(false);
+    Game::GameTableLink::OnGameEnd().Invoke({true, 100000});
+    WaitForWrites();
+    auto saved = Game::Json::Value::parse(SaveText());
+    ASSERT_EQ(saved["mPlayerPassInfoSave"].size(), 1u);
+    EXPECT_EQ(saved["mPlayerPassInfoSave"][0]["PassLvID"], 10001);
+    EXPECT_EQ(saved["mPlayerPassInfoSave"][0]["PassLvStar"], 3);
+    EXPECT_EQ(saved["mPlayerPassLvMax"], "10001");
+}
+
+#ifndef NDEBUG
+TEST_F(SaveCycleTest, DebugKeyAddsTheVideoCoinsOncePerPress) {
+    engine().AddModule<Engine::Input>();
+    Game().StartGame();
+    host->Step();
+    const int before = Player().PlayerHealth();
+    const Engine::Key q = static_cast<Engine::Key>('q');
+    Engine::Input::InjectKey(q, true);
+    host->Step(5);  // held for several frames
+    Engine::Input::InjectKey(q, false);
+    host->Step(2);
+    EXPECT_EQ(Player().PlayerHealth(), before + Player().PlayerAdGold());
+}
+#endif
+
+}  // namespace
