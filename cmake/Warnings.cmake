@@ -19,11 +19,12 @@ endfunction()
 # pool_add_tests(name SOURCES... LIBS...): one GoogleTest executable per library.
 function(pool_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestEnv.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   pool_target_defaults(${name})
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;POOL_SOURCE_DIR=${PROJECT_SOURCE_DIR};POOL_BUILD_DIR=${PROJECT_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  # Defaults of POOL_SOURCE_DIR / POOL_BUILD_DIR, set by tests/TestEnv.cpp when the caller has not.
+  target_compile_definitions(${name} PRIVATE POOL_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             POOL_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
