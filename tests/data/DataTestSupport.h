@@ -80,8 +80,12 @@ private:
 };
 
 inline std::string SourceDir() {
+#ifdef POOL_TEST_SOURCE_DIR
+    return POOL_TEST_SOURCE_DIR;
+#else
     const char* dir = std::getenv("POOL_SOURCE_DIR");
     return dir ? dir : ".";
+#endif
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {
