@@ -44,6 +44,8 @@ public:
     Pivot pivot() const { return m_Pivot; }
     /// Changes the pivot keeping the rectangle where it is on screen.
     void SetPivot(Pivot p);
+    /// Changes the pivot keeping the object's position (the rectangle moves).
+    void SetRawPivot(Pivot p) { m_Pivot = p; }
     /// Pivot as a fraction of the size: (0, 0) bottom-left, (1, 1) top-right.
     glm::vec2 pivotOffset() const { return PivotOffset(m_Pivot); }
     static glm::vec2 PivotOffset(Pivot p);
