@@ -58,8 +58,7 @@ void Collider::SetContactOffset(float offset) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = sceneObject().GetComponent<Rigidbody>();
-    return body && body->m_World ? body : nullptr;
+    return m_World && m_AttachedBody && m_AttachedBody->m_World == m_World ? m_AttachedBody : nullptr;
 }
 
 Rigidbody* RaycastHit::rigidbody() const {

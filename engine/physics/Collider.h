@@ -49,8 +49,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    PhysicsWorld* m_World = nullptr;  ///< set while registered; the world outlives every component
-    uint64_t m_PhysicsId = 0;         ///< registration order, for deterministic ordering of contacts
+    PhysicsWorld* m_World = nullptr;      ///< set while registered; the world outlives every component
+    uint64_t m_PhysicsId = 0;             ///< registration order, for deterministic ordering of contacts
+    Rigidbody* m_AttachedBody = nullptr;  ///< the body it was last built into
     glm::vec3 m_Center{0.f};
     bool m_IsTrigger = false;
     PhysicMaterial m_Material;

@@ -52,6 +52,9 @@ bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseP
 
 WorldImpl::WorldImpl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     // Only moving bodies need their bounds refreshed every step; the rest are refreshed when moved.
     world.setForceUpdateAllAabbs(false);
     // Overlaps are pushed apart by split impulses only, never by added velocity: a Baumgarte push
@@ -159,6 +162,7 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider.m_World == this) return;
     collider.m_World = this;
     collider.m_PhysicsId = m_NextId++;
+    collider.m_AttachedBody = nullptr;
     SceneObject& object = collider.sceneObject();
     Actor*& slot = m_Impl->byObject[&object];
     if (!slot) {
@@ -206,6 +210,7 @@ void DropPairsOf(std::vector<Detail::PairState>& pairs, uint64_t id) {
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.m_World != this) return;
     collider.m_World = nullptr;
+    collider.m_AttachedBody = nullptr;
     DropPairsOf(m_Impl->pairs, collider.m_PhysicsId);
     auto it = m_Impl->byObject.find(&collider.sceneObject());
     if (it == m_Impl->byObject.end()) return;

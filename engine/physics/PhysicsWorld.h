@@ -61,6 +61,10 @@ public:
     void SetSubStepTravel(float fractionOfRadius);
     int maxSubSteps() const { return m_MaxSubSteps; }
     void SetMaxSubSteps(int steps);
+    /// Also end an internal step where two balls would first touch, so their contact is met at the
+    /// touch (the normal then matches the geometry); costs one more internal step per such impact.
+    bool splitAtImpacts() const { return m_SplitAtImpacts; }
+    void SetSplitAtImpacts(bool split) { m_SplitAtImpacts = split; }
     /// Internal steps the last fixed step took.
     int lastSubStepCount() const { return m_LastSubSteps; }
     /// Called after each internal step with its index, before its contacts are recorded (tests and
@@ -135,6 +139,8 @@ private:
     bool Live(const Collider* collider, const std::shared_ptr<LifeToken>& token) const;
     bool Live(const Rigidbody* body, const std::shared_ptr<LifeToken>& token) const;
     void UpdateSleep(float dt);
+    /// Time within the next `h` seconds at which two balls first touch, or `h`.
+    float EarliestImpact(float h) const;
 
     std::unique_ptr<Detail::WorldImpl> m_Impl;
     glm::vec3 m_Gravity{0.f, -9.81f, 0.f};
@@ -145,6 +151,7 @@ private:
     bool m_QueriesHitTriggers = true;
     float m_SubStepTravel = 0.5f;
     int m_MaxSubSteps = 16;
+    bool m_SplitAtImpacts = true;
     int m_LastSubSteps = 0;
     unsigned m_LayerMasks[Layers::kCount];
     uint64_t m_NextId = 1;

@@ -94,6 +94,8 @@ void PhysicsWorld::ApplyBodySettings(Actor& a, Rigidbody& r, bool trigger) {
         b.setFlags(b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         b.setGravity(btVector3(0, 0, 0));
     }
+    // Spheres and boxes need no gyroscopic term; Bullet's default one costs a matrix solve per step.
+    b.setFlags(b.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     b.updateInertiaTensor();
     // The world decides sleep itself (Rigidbody::IsSleeping); Bullet must never freeze a moving ball.
     b.forceActivationState(DISABLE_DEACTIVATION);
@@ -116,6 +118,7 @@ void PhysicsWorld::RebuildActor(Actor& a) {
         }
     }
     if (colliders.empty() && !rb) {
+        for (Collider* c : a.colliders) c->m_AttachedBody = nullptr;
         a.body.reset();
         m_Impl->dynamicListDirty = true;
         if (a.colliders.empty() && !a.rigidbody) {
@@ -136,6 +139,7 @@ void PhysicsWorld::RebuildActor(Actor& a) {
     const int group = 1 << a.layer;
     const int mask = static_cast<int>(m_LayerMasks[a.layer]);
 
+    for (Collider* c : a.colliders) c->m_AttachedBody = rb;
     a.built = colliders;
     a.smallestRadius = 0.f;
     bool allTriggers = true;

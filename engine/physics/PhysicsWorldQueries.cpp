@@ -192,9 +192,26 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    explicit SweepCallback(const Filter& f) : filter(f) {}
+    SweepCallback(const Filter& f, const glm::vec3& o, const glm::vec3& d, float length, float radius)
+        : filter(f), origin(o), dir(d), length(length), radius(radius) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accept(obj)) return false;
+        if (obj->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
+        // A sphere swept against a sphere is a ray against their summed radii: exact, and far
+        // cheaper than Bullet's general convex cast.
+        const WorldShape s = ShapeOf(obj, 0);
+        float t;
+        if (RaySphere(origin, dir, s.centre, s.radius + radius, t) && t <= length) {
+            const float fraction = t / length;
+            if (fraction < m_closestHitFraction) {
+                // Bullet skips convex casts beyond the closest fraction; it must see this hit too.
+                const_cast<SweepCallback*>(this)->m_closestHitFraction = fraction;
+                object = obj;
+                child = 0;
+            }
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
         if (r.m_hitFraction < m_closestHitFraction) {
@@ -205,8 +222,11 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         return m_closestHitFraction;
     }
     Filter filter;
-    const btCollisionObject* object = nullptr;
-    int child = 0;
+    glm::vec3 origin, dir;
+    float length, radius;
+    // Written from needsCollision, which Bullet declares const.
+    mutable const btCollisionObject* object = nullptr;
+    mutable int child = 0;
 };
 
 bool Triggers(QueryTriggerInteraction q, bool global) {
@@ -273,7 +293,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     const glm::vec3 dir = direction / len;
     const float length = std::min(maxDistance, kMaxCastDistance);
     btSphereShape sphere(radius);
-    SweepCallback cb({layerMask, Triggers(triggers, m_QueriesHitTriggers), origin, radius});
+    SweepCallback cb({layerMask, Triggers(triggers, m_QueriesHitTriggers), origin, radius}, origin, dir,
+                     length, radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
     m_Impl->world.convexSweepTest(&sphere, from, to, cb, 0.f);

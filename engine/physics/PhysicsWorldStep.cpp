@@ -117,8 +117,17 @@ void PhysicsWorld::Simulate(float dt) {
     SyncTransforms();
     if (impl.dynamicListDirty) {
         impl.dynamicActors.clear();
-        for (auto& a : impl.actors)
+        impl.spheres.clear();
+        for (auto& a : impl.actors) {
             if (a->inWorld && a->dynamic && a->body && a->rigidbody) impl.dynamicActors.push_back(a.get());
+            // Solid single spheres take part in the impact prediction.
+            if (!a->inWorld || a->built.size() != 1 || a->built[0]->kind() != Collider::Kind::Sphere ||
+                a->built[0]->center() != glm::vec3(0.f))
+                continue;
+            const btCollisionObject* obj = a->body ? a->body.get() : a->statics[0].get();
+            if (!obj->hasContactResponse()) continue;
+            impl.spheres.push_back({obj, a->dynamic ? a->body.get() : nullptr, a->smallestRadius, a->layer});
+        }
         impl.dynamicListDirty = false;
     }
 
@@ -130,11 +139,24 @@ void PhysicsWorld::Simulate(float dt) {
         if (a->smallestRadius > 0.f) smallest = std::min(smallest, a->smallestRadius);
     }
     const int n = SubStepsFor(fastest, smallest == std::numeric_limits<float>::max() ? 0.f : smallest, dt);
-    const float h = dt / static_cast<float>(n);
-    m_LastSubSteps = n;
+    const float baseStep = dt / static_cast<float>(n);
+    // Impacts split the step further (at most this many internal steps in all), except on a quiet
+    // table: no body moving a quarter of the smallest radius in the whole step.
+    const int cap = n + m_MaxSubSteps;
+    const bool split = m_SplitAtImpacts && fastest * dt > 0.25f * smallest;
 
     impl.touches.clear();
-    for (int k = 0; k < n; ++k) {
+    float remaining = dt;
+    int k = 0;
+    for (; remaining > 0.f && k < cap; ++k) {
+        float h = std::min(baseStep, remaining);
+        if (remaining - h < 1e-3f * baseStep) h = remaining;  // no sliver of a step at the end
+        if (split && k + 1 < cap) {
+            const float t = EarliestImpact(h);
+            if (t < h) h = std::max(t, 1e-3f * baseStep);
+        }
+        if (k + 1 == cap) h = remaining;
+        remaining -= h;
         for (Actor* a : impl.dynamicActors) {
             Rigidbody& r = *a->rigidbody;
             btRigidBody& b = *a->body;
@@ -158,6 +180,7 @@ void PhysicsWorld::Simulate(float dt) {
         if (m_SubStepObserver) m_SubStepObserver(k);
         RecordTouches(k);
     }
+    m_LastSubSteps = k;
 
     for (Actor* a : impl.dynamicActors) {
         Rigidbody& r = *a->rigidbody;
@@ -172,6 +195,52 @@ void PhysicsWorld::Simulate(float dt) {
         a->syncedRotation = back.rotation;
     }
     UpdateSleep(dt);
+}
+
+float PhysicsWorld::EarliestImpact(float h) const {
+    // Ball against ball, moving in straight lines over h: the first time a pair that is apart now
+    // would overlap by kImpactDepth. Stepping to it lets Bullet meet the pair just touching, so the
+    // contact normal is the one of the first touch and not of a deep overlap. Impacts whose normal
+    // would turn by less than kMaxNormalError over the step's overlap keep the step whole (a full hit
+    // overlapping deeply still has the right normal).
+    constexpr float kImpactDepth = 1e-4f;          // units of overlap at the split point, enough to be seen
+    constexpr float kGapTolerance = 2e-3f;         // pairs this close already count as touching
+    constexpr float kMaxNormalError = 0.9999905f;  // cos(0.25 degree)
+    const auto& spheres = m_Impl->spheres;
+    float best = h;
+    for (size_t i = 0; i < spheres.size(); ++i) {
+        const auto& a = spheres[i];
+        if (!a.body) continue;
+        const btVector3 pa = a.object->getWorldTransform().getOrigin();
+        const btVector3 va = a.body->getLinearVelocity();
+        for (size_t j = 0; j < spheres.size(); ++j) {
+            const auto& b = spheres[j];
+            if (j == i || (b.body && j < i)) continue;  // each moving pair once
+            if (!(m_LayerMasks[a.layer] & (1u << b.layer))) continue;
+            const btVector3 p = b.object->getWorldTransform().getOrigin() - pa;
+            const btVector3 v = (b.body ? b.body->getLinearVelocity() : btVector3(0, 0, 0)) - va;
+            const float r = a.radius + b.radius;
+            const float pp = p.dot(p);
+            if (pp <= (r + kGapTolerance) * (r + kGapTolerance)) continue;
+            const float pv = p.dot(v);
+            const float vv = v.dot(v);
+            if (pv >= 0.f || vv <= 0.f) continue;  // apart and not closing
+            const float disc = pv * pv - vv * (pp - r * r);
+            if (disc < 0.f) continue;  // they pass each other
+            const float touch = (-pv - std::sqrt(disc)) / vv;
+            if (touch >= best) continue;
+            const float deepest = std::min(-pv / vv, h);  // closest approach within the step
+            if (deepest <= touch) continue;
+            const btVector3 nTouch = p + v * touch;
+            const btVector3 nDeep = p + v * deepest;
+            const float lenDeep = nDeep.length();
+            if (lenDeep > 0.f && nTouch.dot(nDeep) > kMaxNormalError * r * lenDeep) continue;
+            const float target = r - kImpactDepth;
+            const float t = (-pv - std::sqrt(std::max(0.f, pv * pv - vv * (pp - target * target)))) / vv;
+            best = std::min(best, std::max(t, 0.f));
+        }
+    }
+    return best;
 }
 
 void PhysicsWorld::UpdateSleep(float dt) {
@@ -342,15 +411,24 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::DispatchEvent(const ContactEvent& e) {
+    auto live = [&] {
+        return Live(e.a, e.tokenA) && Live(e.b, e.tokenB) && Live(e.bodyA, e.bodyTokenA) &&
+               Live(e.bodyB, e.bodyTokenB);
+    };
+    // One Collision reused across events keeps its contact storage; a nested dispatch (a callback
+    // stepping the world) gets its own.
+    Collision nested;
+    Collision& collision = m_Impl->dispatchDepth == 0 ? m_Impl->collision : nested;
+    ++m_Impl->dispatchDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{m_Impl->dispatchDepth};
+
     for (int side = 0; side < 2; ++side) {
-        auto live = [&] {
-            return Live(e.a, e.tokenA) && Live(e.b, e.tokenB) && Live(e.bodyA, e.bodyTokenA) &&
-                   Live(e.bodyB, e.bodyTokenB);
-        };
         if (!live()) return;
         Collider* self = side == 0 ? e.a : e.b;
         Collider* other = side == 0 ? e.b : e.a;
-        Collision collision;
         if (!e.trigger) {
             collision.collider = other;
             collision.sceneObject = &other->sceneObject();
@@ -363,10 +441,12 @@ void PhysicsWorld::DispatchEvent(const ContactEvent& e) {
         }
         SceneObject& object = self->sceneObject();
         const size_t count = object.components().size();  // components added by a callback wait a step
+        bool first = true;
         for (size_t i = 0; i < count && i < object.components().size(); ++i) {
-            if (!live()) return;
+            if (!first && !live()) return;  // a callback may have removed either side
             Component* c = object.components()[i].get();
             if (!c->IsAlive() || c->destroyQueued()) continue;
+            first = false;
             switch (e.type) {
                 case ContactEvent::Enter:
                     if (e.trigger)

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -118,6 +119,10 @@ struct WorldImpl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     OverlapFilter filter;
+    // Bullet's default configuration meets spheres and boxes with the general GJK pair test; the
+    // dedicated sphere-box test is exact and several times cheaper.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
 
     std::vector<std::unique_ptr<Actor>> actors;
     std::unordered_map<const SceneObject*, Actor*> byObject;
@@ -128,8 +133,17 @@ struct WorldImpl {
     std::vector<PairState> pairs;      ///< touching at the end of the previous fixed step, sorted
     std::vector<PairState> nextPairs;
     std::vector<ContactEvent> events;
+    Collision collision;  ///< reused by the dispatch
+    int dispatchDepth = 0;
     std::vector<Actor*> dynamicActors;  ///< dynamic bodies in actor order; rebuilt when dirty
     bool dynamicListDirty = true;
+    struct SphereRef {
+        const btCollisionObject* object;
+        const btRigidBody* body;  ///< set for a dynamic body
+        float radius;
+        int layer;
+    };
+    std::vector<SphereRef> spheres;  ///< solid single spheres, for the impact prediction
 
     // Scratch of the casts, kept to avoid allocating per cast.
     struct CastHit {

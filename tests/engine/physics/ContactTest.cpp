@@ -151,6 +151,36 @@ TEST_F(ContactTest, ExceptionInCallbackIsContainedAndOthersStillRun) {
     EXPECT_EQ(counter.Count("CollisionEnter"), 1);
 }
 
+struct CutCase {
+    float speed;
+    float offset;  // of the object ball from the cue ball's line
+};
+
+class CutAngleTest : public PhysicsFixture, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutAngleTest, ObjectBallLeavesAlongTheLineOfCentresAtFirstTouch) {
+    const CutCase& c = GetParam();
+    PhysicMaterial smooth = BallMaterial();
+    smooth.dynamicFriction = 0.f;  // no throw: the geometry alone decides the direction
+    SceneObject& cue = Ball({0.f, 0.f, 0.f}, true, Layers::MainBall, "cue");
+    SceneObject& object = Ball({2.9f, 0.f, c.offset}, true, Layers::Ball, "object");
+    for (SceneObject* o : {&cue, &object}) {
+        o->GetComponent<SphereCollider>()->SetMaterial(smooth);
+        o->GetComponent<Rigidbody>()->SetDrag(0.f);
+    }
+    cue.GetComponent<Rigidbody>()->SetVelocity({c.speed, 0.f, 0.f});
+    Steps(static_cast<int>(3.f / c.speed / kStep) + 3);
+    const glm::vec3 v = object.GetComponent<Rigidbody>()->velocity();
+    const float expected = std::asin(c.offset / (2.f * kRadius));
+    EXPECT_NEAR(std::atan2(v.z, v.x), expected, 0.1f * 3.14159265f / 180.f);
+    // Equal masses, restitution e: the object ball takes (1 + e) / 2 of the normal speed.
+    EXPECT_NEAR(glm::length(v), 0.5f * (1.f + 0.95f) * c.speed * std::cos(expected), 0.01f * c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, CutAngleTest,
+                         ::testing::Values(CutCase{85.f, 0.1f}, CutCase{85.f, 0.35f}, CutCase{85.f, 0.6f},
+                                           CutCase{40.f, 0.35f}, CutCase{20.f, 0.6f}, CutCase{10.f, 0.35f}));
+
 // ---- removal from inside a callback ----
 
 enum class Removal { DestroyObject, DestroyObjectNow, DestroyColliderNow, DisableCollider, DeactivateObject };
