@@ -195,4 +195,25 @@ void BaseMono::DontDestroyOnLoad(Engine::SceneObject* object) {
     if (Engine::IsAlive(object)) object->engine().KeepAcrossLoads(*object);
 }
 
+Engine::SceneObject& BaseMono::Instantiate(const Engine::Template& original) {
+    return Engine::Instantiate(original);
+}
+
+Engine::SceneObject& BaseMono::Instantiate(const Engine::Template& original, Engine::SceneObject* parent,
+                                           bool worldPositionStays) {
+    if (!worldPositionStays) return Engine::Instantiate(original, parent);
+    Engine::SceneObject& go =
+        Engine::Instantiate(original, parent ? parent->engine() : Engine::Engine::Current());
+    go.SetParent(parent, true);
+    return go;
+}
+
+Engine::SceneObject& BaseMono::Instantiate(const Engine::Template& original, const glm::vec3& position,
+                                           const glm::quat& rotation, Engine::SceneObject* parent) {
+    Engine::SceneObject& go = Engine::Instantiate(original, parent);
+    go.transform().SetPosition(position);
+    go.transform().SetRotation(rotation);
+    return go;
+}
+
 }  // namespace Game

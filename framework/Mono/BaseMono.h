@@ -21,6 +21,7 @@
 #include "engine/core/MethodTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Template.h"
 #include "framework/Mono/IMono.h"
 
 namespace Game {
@@ -163,6 +164,14 @@ public:
         Engine::Engine* e = Engine::Engine::CurrentOrNull();
         return e ? e->FindObjectsOfType<T>() : std::vector<T*>{};
     }
+    /// A new instance of a template, named "<name>(Clone)": at the root; under `parent` with the
+    /// template's local pose (or its world pose kept when `worldPositionStays`); at a world position
+    /// and rotation, optionally under `parent`.
+    static Engine::SceneObject& Instantiate(const Engine::Template& original);
+    static Engine::SceneObject& Instantiate(const Engine::Template& original, Engine::SceneObject* parent,
+                                            bool worldPositionStays = false);
+    static Engine::SceneObject& Instantiate(const Engine::Template& original, const glm::vec3& position,
+                                            const glm::quat& rotation, Engine::SceneObject* parent = nullptr);
 
     /// Liveness of this plain object, for handles and delegates that refer to it.
     const std::shared_ptr<Engine::LifeToken>& Token() const { return m_Life; }

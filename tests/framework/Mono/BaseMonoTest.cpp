@@ -261,3 +261,24 @@ TEST_F(BaseMonoTest, HookMayDropTheLastOwnerOfItsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BaseMonoTest, InstantiatePlacesTheCloneAsAsked) {
+    Engine::Template tmpl("art/eff/Ring", [](Engine::SceneObject& root) {
+        root.transform().SetLocalPosition({1, 0, 0});
+    });
+    Engine::SceneObject& parent = engine().CreateObject("parent");
+    parent.transform().SetPosition({0, 0, 10});
+    Engine::SceneObject& local = BaseMono::Instantiate(tmpl, &parent);
+    EXPECT_EQ(local.name(), "Ring(Clone)");
+    EXPECT_EQ(local.transform().position(), glm::vec3(1, 0, 10));
+    Engine::SceneObject& kept = BaseMono::Instantiate(tmpl, &parent, true);
+    EXPECT_EQ(kept.parent(), &parent);
+    EXPECT_EQ(kept.transform().position(), glm::vec3(1, 0, 0));
+    Engine::SceneObject& placed =
+        BaseMono::Instantiate(tmpl, glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), &parent);
+    EXPECT_EQ(placed.transform().position(), glm::vec3(0, 2, 0));
+}
+
+}  // namespace
