@@ -9,6 +9,21 @@
 // Stay/Exit on every component of both scene objects. A callback may add, remove or destroy bodies and
 // objects; each later call checks both sides again and skips what is gone.
 //
+// Contact rules:
+// - A pair touches during a fixed step when any of its internal steps found it overlapping (a trigger
+//   pair) or within the sum of the two contact offsets (a solid pair). Enter comes in the first fixed
+//   step it touches, Stay in each further one, Exit in the first one it does not; a pair whose collider
+//   is disabled, destroyed or loses its body simply ends, without an Exit.
+// - Solid pairs report when at least one side is a dynamic body; trigger pairs when at least one side
+//   has a body (kinematic included). Static against static never reports.
+// - Every component of the object is called, disabled ones too (they may enable themselves).
+// - Materials combine by the rule of PhysicMaterial::Combine (average unless a side asks otherwise).
+// - Sub-steps: as many equal internal steps as keep the fastest body under subStepTravel() of the
+//   smallest dynamic radius, and with splitAtImpacts() also an internal step ending where two balls
+//   first touch, so a cut sends the struck ball along the line of centres. A quiet table (no body
+//   moving a quarter of that radius in the fixed step) takes one internal step.
+// - A collider moves with a Rigidbody on its own scene object; colliders on child objects are static.
+//
 // Main thread only. Bullet stays behind the pimpl so this header is cheap to include.
 #include <cstdint>
 #include <functional>

@@ -45,6 +45,41 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BounceThresholdTest,
                                            BounceCase{0.3f, true}, BounceCase{5.f, true},
                                            BounceCase{60.f, true}));
 
+struct CombineCase {
+    float ball;
+    PhysicMaterialCombine ballRule;
+    float cushion;
+    PhysicMaterialCombine cushionRule;
+    float expected;  // rebound speed over approach speed
+};
+
+class MaterialCombineTest : public PhysicsFixture, public ::testing::WithParamInterface<CombineCase> {};
+
+TEST_P(MaterialCombineTest, ReboundFollowsTheCombinedBounciness) {
+    const CombineCase& c = GetParam();
+    PhysicMaterial ball, cushion;
+    ball.bounciness = c.ball;
+    ball.bounceCombine = c.ballRule;
+    cushion.bounciness = c.cushion;
+    cushion.bounceCombine = c.cushionRule;
+    ball.dynamicFriction = cushion.dynamicFriction = 0.f;
+    Box({2.f, kRadius, 0.f}, {1.f, 2.f, 4.f}).GetComponent<BoxCollider>()->SetMaterial(cushion);
+    SceneObject& o = Ball({0.f, 0.f, 0.f});
+    o.GetComponent<SphereCollider>()->SetMaterial(ball);
+    Rigidbody& rb = *o.GetComponent<Rigidbody>();
+    rb.SetDrag(0.f);
+    rb.SetVelocity({10.f, 0.f, 0.f});
+    Steps(30);
+    EXPECT_NEAR(-rb.velocity().x / 10.f, c.expected, 0.01f);
+}
+
+using Rule = PhysicMaterialCombine;
+INSTANTIATE_TEST_SUITE_P(Rules, MaterialCombineTest,
+                         ::testing::Values(CombineCase{1.f, Rule::Average, 0.5f, Rule::Average, 0.75f},
+                                           CombineCase{1.f, Rule::Minimum, 0.5f, Rule::Average, 0.5f},
+                                           CombineCase{0.8f, Rule::Multiply, 0.5f, Rule::Minimum, 0.4f},
+                                           CombineCase{0.2f, Rule::Average, 0.9f, Rule::Maximum, 0.9f}));
+
 struct CrossingCase {
     float speed;
     float triggerRadius;
@@ -268,6 +303,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, RemovalInCallbackTest,
                          ::testing::Values(Removal::DestroyObject, Removal::DestroyObjectNow,
                                            Removal::DestroyColliderNow, Removal::DisableCollider,
                                            Removal::DeactivateObject));
+
+TEST_F(ContactTest, BodyAddedInsideACallbackMovesFromTheNextStep) {
+    // The cue ball reaches a cushion first and wakes a resting ball from inside the callback.
+    struct Waker : Component {
+        SceneObject* sleeper = nullptr;
+        bool woken = false;
+        void OnCollisionEnter(const Collision& c) override {
+            if (woken || c.layerName() != "Wall") return;
+            woken = true;
+            sleeper->GetComponent<SphereCollider>()->SetIsTrigger(false);
+            Rigidbody& rb = sleeper->AddComponent<Rigidbody>();
+            rb.SetConstraints(FreezePositionY);
+            rb.SetVelocity({0.f, 0.f, 3.f});
+        }
+    };
+    Box({2.f, kRadius, 0.f}, {1.f, 2.f, 4.f});
+    SceneObject& sleeper = Ball({-3.f, 0.f, 0.f}, false);
+    SceneObject& cue = Ball({0.f, 0.f, 0.f}, true, Layers::MainBall);
+    auto& waker = cue.AddComponent<Waker>();
+    waker.sleeper = &sleeper;
+    cue.GetComponent<Rigidbody>()->SetVelocity({20.f, 0.f, 0.f});
+    Steps(20);
+    ASSERT_TRUE(waker.woken);
+    EXPECT_GT(sleeper.transform().position().z, 0.1f);
+    EXPECT_NE(sleeper.GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+}
 
 TEST_F(ContactTest, PocketDestroyingBallInTriggerStopsItsEventsAndTheBall) {
     struct Pocket : Component {
