@@ -5,6 +5,7 @@
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/MsgEvent/MessageType.h"
 #include "framework/Resource/ResourceManager.h"
+#include "framework/Scene/Loader/BaseLoader.h"
 #include "framework/Scene/SceneFixture.h"
 
 namespace {
@@ -83,6 +84,44 @@ TEST_F(SceneLoaderTest, LoadingPagePathShowsProgressInSteps) {
     EXPECT_EQ(windows->closed, 0) << "only the loading scene has started so far";
     Frame();
     EXPECT_EQ(windows->closed, 1);
+}
+
+class LobbyLoader : public Game::Scene::Loader::BaseLoader {
+public:
+    std::string GetScaneName() override { return "Lobby"; }
+};
+
+TEST_F(SceneLoaderTest, SceneLoaderPathStartsTheTargetSceneWhenTheLoaderCompletes) {
+    auto loader = std::make_shared<LobbyLoader>();
+    std::vector<float> progress;
+    struct ProgressListener {
+        const void* from;
+        std::vector<float>* out;
+        void Handle(Game::MsgEvent::MessageEvent& m) {
+            if (m.sender() == from) out->push_back(m.GetAs<float>("progress", -1.f));
+        }
+    } listener{loader.get(), &progress};
+    Game::MsgEvent::MessageCenter::Instance()->AddListener(
+        Game::MsgEvent::MessageType::SceneLoadingProgress,
+        Game::MsgEvent::MessageHandler::Bind(&listener, &ProgressListener::Handle), -1);
+    int completed = 0;
+    SceneLoader::LoadSceneAsync(SceneLoader::SceneLoadInfo("Lobby", loader), {}, [&] { ++completed; });
+    EXPECT_TRUE(SceneLoader::IsLoaderLoading());
+    int startsWhileLoading = 0;
+    for (int i = 0; i < 60 && completed == 0; ++i) {
+        Frame();
+        if (SceneLoader::IsLoaderLoading() && Current()) startsWhileLoading += Current()->starts;
+    }
+    ASSERT_EQ(completed, 1);
+    EXPECT_FALSE(SceneLoader::IsLoaderLoading());
+    EXPECT_EQ(startsWhileLoading, 0) << "the scene waits for the loader";
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->starts, 1) << "started by the loader's completion";
+    ASSERT_GE(progress.size(), 2u);
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    EXPECT_FLOAT_EQ(progress.back(), 1.f);
+    EXPECT_FLOAT_EQ(loader->totalProgress(), 1.f);
+    EXPECT_TRUE(loader->isDone());
 }
 
 }  // namespace
