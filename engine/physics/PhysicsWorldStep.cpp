@@ -172,10 +172,10 @@ void PhysicsWorld::Simulate(float dt) {
         impl.world.stepSimulation(h, 0);
         for (Actor* a : impl.dynamicActors) {
             btRigidBody& b = *a->body;
-            const float cap = a->rigidbody->m_MaxAngularVelocity;
+            const float maxW = a->rigidbody->m_MaxAngularVelocity;
             const btVector3 w = b.getAngularVelocity();
             const float len2 = w.length2();
-            if (len2 > cap * cap) b.setAngularVelocity(w * (cap / std::sqrt(len2)));
+            if (len2 > maxW * maxW) b.setAngularVelocity(w * (maxW / std::sqrt(len2)));
         }
         if (m_SubStepObserver) m_SubStepObserver(k);
         RecordTouches(k);
