@@ -18,7 +18,7 @@ Engine::Routine CoroutineController::DelayRoutine(float delay, std::function<voi
 
 Engine::RoutineId CoroutineController::DelayDoAction(float delay, std::function<void()> action) {
     if (!action) return {};
-    return StartCoroutine(DelayRoutine(delay, std::move(action)), "DelayDoAction");
+    return StartCoroutine(DelayRoutine(delay, std::move(action)));
 }
 
 std::shared_ptr<CoroutineInfo> CoroutineController::CreateCoroutine(Engine::Routine routine) {

@@ -25,7 +25,7 @@ CoroutineInfo::CoroutineInfo(Engine::Routine routine) : m_Coroutine(std::move(ro
 Engine::RoutineId CoroutineInfo::Start() {
     if (m_Running) return {};
     m_Running = true;
-    return CoroutineController::Instance()->StartCoroutine(Wrapper(shared_from_this()), "CoroutineInfo");
+    return CoroutineController::Instance()->StartCoroutine(Wrapper(shared_from_this()));
 }
 
 Engine::Routine CoroutineInfo::Wrapper(std::shared_ptr<CoroutineInfo> self) {
