@@ -61,8 +61,23 @@ void main() {
 
 class GLState {
 public:
+    GLState() = default;
+    GLState(const GLState&) = delete;
+    GLState& operator=(const GLState&) = delete;
+    ~GLState() {
+        // Only through the context that made them; a later context never had these names.
+        if (!m_Program || m_Generation != Window::CurrentContextGeneration()) return;
+        glDeleteProgram(m_Program);
+        glDeleteVertexArrays(1, &m_Vao);
+        glDeleteBuffers(1, &m_Vbo);
+        glDeleteBuffers(1, &m_Ibo);
+    }
+
     bool Init() {
-        if (m_Program) return true;
+        if (m_Program && m_Generation == Window::CurrentContextGeneration()) return true;
+        m_Program = 0;
+        m_Indices.clear();  // the index buffer of a new context starts empty
+        m_Generation = Window::CurrentContextGeneration();
         GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
         if (!vs || !fs) return false;
@@ -199,6 +214,7 @@ private:
     }
 
     GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0, m_Ibo = 0;
+    int m_Generation = 0;
     GLint m_HalfSize = -1, m_Clip = -1, m_Softness = -1, m_Clipped = -1, m_Gray = -1;
     std::vector<GLuint> m_Indices;
     std::shared_ptr<UITextureData> m_White;
@@ -211,6 +227,34 @@ void SyncScreen(glm::ivec2 size) {
 }
 
 }  // namespace
+
+/// Lives on a hidden object of the engine for as long as the engine: holds the overlay registration
+/// and the GL objects of the UI shader.
+class UIRendererHook : public Component {
+public:
+    void Awake() override {
+        m_Gfx = sceneObject().engine().GetModule<GfxModule>();
+        if (!m_Gfx) return;
+        auto state = m_State;
+        m_Overlay = m_Gfx->AddOverlayRenderer(
+            [state](const OverlayContext& ctx) {
+                SyncScreen(ctx.framebufferSize);
+                Engine* e = Engine::CurrentOrNull();
+                if (!e || !state->Init()) return;
+                for (UIRoot* root : e->FindObjectsOfType<UIRoot>()) state->Draw(*root, ctx.framebufferSize);
+            },
+            100);
+    }
+    void OnDestroy() override {
+        if (m_Gfx && m_Overlay) m_Gfx->RemoveOverlayRenderer(m_Overlay);
+        m_Overlay = 0;
+    }
+
+private:
+    GfxModule* m_Gfx = nullptr;  ///< the engine's module; modules outlive every object
+    int m_Overlay = 0;
+    std::shared_ptr<GLState> m_State = std::make_shared<GLState>();
+};
 
 void UIRenderer::Attach() {
     Engine* engine = Engine::CurrentOrNull();
@@ -229,20 +273,10 @@ void UIRenderer::Attach() {
     GfxModule* gfx = engine->GetModule<GfxModule>();
     if (!gfx || !gfx->ready() || gfx->nullMode()) return;
     SyncScreen(gfx->framebufferSize());
-    // One overlay per graphics module; it draws whatever roots exist at each frame.
-    static GfxModule* attached = nullptr;
-    static int overlayId = 0;
-    if (attached == gfx && overlayId) return;
-    attached = gfx;
-    auto state = std::make_shared<GLState>();
-    overlayId = gfx->AddOverlayRenderer(
-        [state](const OverlayContext& ctx) {
-            SyncScreen(ctx.framebufferSize);
-            Engine* e = Engine::CurrentOrNull();
-            if (!e || !state->Init()) return;
-            for (UIRoot* root : e->FindObjectsOfType<UIRoot>()) state->Draw(*root, ctx.framebufferSize);
-        },
-        100);
+    if (engine->FindObjectOfType<UIRendererHook>(true)) return;
+    SceneObject& o = engine->CreateObject("[UIRenderer]");
+    engine->KeepAcrossLoads(o);
+    o.AddComponent<UIRendererHook>();
 }
 
 }  // namespace Engine::UI
