@@ -13,13 +13,15 @@ void WordInfo::AddLanguage(const Json::Value* parsed, const std::string& nameAnd
         return;
     }
     if (HasLanguage(*code)) return;
-    mLanguageMap.emplace_back(*code, nameAndCode.substr(0, comma));
-    WordTable& table = mAllGameWords[*code];
     const Json::Value* records = parsed ? Json::Member(*parsed, tableKey) : nullptr;
     if (!records || !records->is_array()) {
-        Engine::Log::Error("WordInfo : AddLanguage() : the word table " + tableKey + " has no records");
+        // Not offered at all: a language without words would show every label empty.
+        Engine::Log::Error("WordInfo : AddLanguage() : the word table " + tableKey +
+                           " is missing or has no records; " + nameAndCode + " is not offered");
         return;
     }
+    mLanguageMap.emplace_back(*code, nameAndCode.substr(0, comma));
+    WordTable& table = mAllGameWords[*code];
     size_t index = 0;
     for (const auto& record : *records) {
         const Json::Value* idValue = Json::Member(record, "c_id");

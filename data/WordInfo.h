@@ -17,8 +17,8 @@ public:
     static constexpr int EnglishCode = 10;
 
     /// Adds one language from its parsed word table. `nameAndCode` is "Display name,code"; `tableKey`
-    /// names the member of `parsed` holding the records. The first definition of a code wins. A bad
-    /// name, table or record is logged; the records that read well are kept.
+    /// names the member of `parsed` holding the records. The first definition of a code wins. A missing
+    /// table leaves the language out (logged); a bad record is logged and the others are kept.
     void AddLanguage(const Json::Value* parsed, const std::string& nameAndCode, const std::string& tableKey);
     /// Makes a language current (English when it has no table) and returns the requested code.
     int ChangeLanguage(int code);
