@@ -178,3 +178,32 @@ TEST_F(UICameraTest, AHandlerThatDestroysItsObjectEndsTheDeliveryToThatObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIInputBridgeTest, TouchesOfTheInputModuleClickAndThePointerQueryAsksTheCamera) {
+    Engine::HeadlessHost host;
+    host.engine().AddModule<Engine::Input>();
+    UIRoot::SetScreenSize({1920, 1080});
+    Engine::SceneObject& root = host.engine().CreateObject("UI Root");
+    root.AddComponent<UIRoot>();  // connects the camera to the input module
+    host.engine().CreateObject("Camera", &root).AddComponent<UICamera>();
+    Engine::SceneObject& button = host.engine().CreateObject("btn", &root);
+    button.transform().SetLocalPosition({-500, 0, 0});
+    button.AddComponent<UIWidget>().SetDimensions(200, 200);
+    button.AddComponent<UIBoxCollider>();
+    int clicks = 0;
+    UIEventListener::Get(button).onClick.Add([&](Engine::SceneObject&) { ++clicks; });
+
+    const glm::vec2 onButton(460, 540), elsewhere(1500, 100);  // screen pixels from the bottom left
+    EXPECT_TRUE(Engine::Input::IsPointerOverUI(onButton));
+    EXPECT_FALSE(Engine::Input::IsPointerOverUI(elsewhere));
+    Engine::Input::InjectTouch(0, Engine::TouchPhase::Began, onButton);
+    Engine::Input::InjectTouch(0, Engine::TouchPhase::Ended, onButton);
+    host.Step(3);
+    EXPECT_EQ(clicks, 1);
+    UICamera::touchSource = nullptr;
+    Engine::Input::SetPointerOverUIQuery(nullptr);
+}
+
+}  // namespace
