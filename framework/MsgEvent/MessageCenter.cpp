@@ -51,18 +51,6 @@ size_t MessageCenter::ListenerCount(std::string_view messageType) const {
     return it == m_DicMessageEvents.end() ? 0 : it->second->size();
 }
 
-void MessageCenter::PruneDeadReceivers() {
-    // Only between dispatches: no walk is in progress, so dropping dead entries changes no index.
-    for (Table* table : {&m_DicMessageEvents, &m_DicGlobalMessageEvents}) {
-        for (auto it = table->begin(); it != table->end();) {
-            std::erase_if(*it->second, [](const ListenerInfo& info) {
-                return info.dispachEvent && !info.dispachEvent.IsAlive();
-            });
-            it = it->second->empty() ? table->erase(it) : std::next(it);
-        }
-    }
-}
-
 void MessageCenter::Dispatch(const Table& table, MessageEvent& message) {
     auto found = table.find(message.type());
     if (found == table.end()) return;
@@ -71,6 +59,8 @@ void MessageCenter::Dispatch(const Table& table, MessageEvent& message) {
     for (size_t i = 0; i < list->size(); ++i) {
         // A copy: the handler may add or remove entries, reallocating the list under it.
         MessageHandler handler = (*list)[i].dispachEvent;
+        // A gone receiver keeps its place (so the walk skips exactly as it would if it were called)
+        // until its owner removes it, but is never called.
         if (!handler || !handler.IsAlive()) continue;
         handler(message);
     }
@@ -78,12 +68,6 @@ void MessageCenter::Dispatch(const Table& table, MessageEvent& message) {
 
 void MessageCenter::SendMessage(MessageEvent* message) {
     if (!message) return;
-    if (m_DispatchDepth == 0) PruneDeadReceivers();
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } depth(m_DispatchDepth);
     Dispatch(m_DicMessageEvents, *message);
     Dispatch(m_DicGlobalMessageEvents, *message);
 }

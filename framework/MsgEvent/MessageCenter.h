@@ -54,18 +54,16 @@ public:
     /// Dispatches `message` under its own type; nullptr does nothing.
     void SendMessage(MessageEvent* message);
 
-    /// Registrations for a type in the normal table (dead receivers included until the next dispatch).
+    /// Registrations for a type in the normal table (those of gone receivers included).
     size_t ListenerCount(std::string_view messageType) const;
 
 private:
     using Table = std::unordered_map<std::string, std::shared_ptr<ListenerList>>;
     static void Add(Table& table, std::string_view messageType, const MessageHandler& handler, int priority);
     static void Dispatch(const Table& table, MessageEvent& message);
-    void PruneDeadReceivers();
 
     Table m_DicMessageEvents;
     Table m_DicGlobalMessageEvents;
-    int m_DispatchDepth = 0;
 };
 
 }  // namespace Game::MsgEvent

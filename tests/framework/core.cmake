@@ -1,4 +1,5 @@
 list(APPEND FRAMEWORK_TEST_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/Core/EventTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Mono/BaseMonoTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Singleton/SingletonTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MsgEvent/MessageCenterTest.cpp

@@ -146,6 +146,21 @@ TEST_F(MessageCenterTest, ListenersWhoseObjectIsGoneAreSkipped) {
     EXPECT_EQ(calls, (std::vector<std::string>{"survivor", "survivor"}));
 }
 
+TEST_F(MessageCenterTest, GoneListenerKeepsItsPlaceInTheWalk) {
+    Listener a("A", calls), b("B", calls);
+    auto gone = std::make_shared<PlainListener>();
+    int goneCalls = 0;
+    gone->calls = &goneCalls;
+    a.onCall = [&] { bus.RemoveListener(kType, a.Handler()); };
+    bus.AddListener(kType, a.Handler(), 0);
+    bus.AddListener(kType, MessageHandler::Bind(gone.get(), &PlainListener::Handle), 0);
+    bus.AddListener(kType, b.Handler(), 0);
+    gone.reset();
+    Send();  // the gone entry slides into A's place and is the one skipped
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(goneCalls, 0);
+}
+
 TEST_F(MessageCenterTest, NormalListenersRunBeforeGlobalOnesAndAGlobalAddedMeanwhileIsReached) {
     Listener normal("normal", calls), global("global", calls), late("late global", calls);
     normal.onCall = [&] { bus.AddGlobalListener(kType, late.Handler(), -1); };
