@@ -75,7 +75,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
 
     // ---- cloth: the bed up to the rails, and the table body under it
     SceneObject& cloth = Child(engine, "Cloth", &table, Layers::Graund);
-    auto clothMat = Lit(glm::vec3(1.f), 0.02f, 4.f);
+    auto clothMat = Lit(glm::vec3(1.f));
     clothMat->mainTexture = TableTextures::Cloth(d.clothColor);
     AddRenderer(cloth, Mesh::Quad(), clothMat);
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
@@ -175,7 +175,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     SceneObject& shadows = Child(engine, "BallShadows", nullptr);
     out.ballsParent = &balls;
     out.shadowsParent = &shadows;
-    auto sphere = Mesh::Sphere(48, 24);
+    auto sphere = Mesh::Sphere(32, 16);  // about 25 pixels across from the table camera
     auto quad = Mesh::Quad();
     auto shadowMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
     shadowMat->color = {0.f, 0.f, 0.f, 0.75f};

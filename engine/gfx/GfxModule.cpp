@@ -24,7 +24,16 @@ GfxModule::GfxModule(const GfxOptions& options) : m_Options(options) {
         Log::Error("GfxModule: the built-in shaders did not compile; nothing will be drawn");
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    m_Samples = std::clamp(options.samples, 1, std::max(1, static_cast<int>(maxSamples)));
+    int wanted = options.samples;
+    if (wanted <= 0) {
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer ? renderer : "";
+        const bool software = name.find("llvmpipe") != std::string::npos ||
+                              name.find("softpipe") != std::string::npos ||
+                              name.find("Software") != std::string::npos;
+        wanted = software ? 1 : 4;
+    }
+    m_Samples = std::clamp(wanted, 1, std::max(1, static_cast<int>(maxSamples)));
     m_Size = m_Window->drawableSize();
     Screen::SetSize(m_Size.x, m_Size.y);
 }
@@ -90,17 +99,26 @@ void GfxModule::RenderFrame() {
     const unsigned drawFbo = m_MsFbo ? m_MsFbo : m_Fbo;
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
     glViewport(0, 0, m_Size.x, m_Size.y);
-    glDepthMask(GL_TRUE);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        std::vector<Camera*> cameras = engine->FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras;
+    Engine* engine = Engine::CurrentOrNull();
+    if (engine) {
+        cameras = engine->FindObjectsOfType<Camera>();
         std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-        for (Camera* camera : cameras) m_Renderer->RenderCamera(*engine, *camera, m_Size, m_Settings);
     }
+    // A first camera that clears the whole screen makes a clear of its own redundant; on a software
+    // rasteriser a multisampled clear is a noticeable part of the frame.
+    const bool firstClearsAll = !cameras.empty() &&
+                                cameras.front()->clearFlags() == CameraClearFlags::SolidColor &&
+                                cameras.front()->rect() == glm::vec4(0.f, 0.f, 1.f, 1.f);
+    if (!firstClearsAll) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) m_Renderer->RenderCamera(*engine, *camera, m_Size, m_Settings);
 
     if (!m_Overlays.empty()) {
         // Overlays may add or remove overlays; walk a copy.

@@ -66,6 +66,8 @@ public:
     bool SaveScreenshot(const std::string& path) const;
     /// Frames drawn so far.
     long framesRendered() const { return m_FramesRendered; }
+    /// Samples per pixel of the frame target in use.
+    int samples() const { return m_Samples; }
 
     static GfxModule* Current();
 

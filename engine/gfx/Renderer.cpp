@@ -60,12 +60,15 @@ void main() {
         float diffuse = max(dot(n, uLightDir), 0.0);
         // Sky-and-ground ambient: surfaces facing up get a little more than those facing down.
         vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        vec3 toEye = normalize(uCameraPos - vWorld);
-        vec3 halfway = normalize(uLightDir + toEye);
-        float spec = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
-        // A faint rim keeps the dark side of glossy objects from going flat.
-        float rim = uSpecular * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-        base.rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * spec + vec3(rim);
+        base.rgb *= ambient + uLightColor * diffuse;
+        if (uSpecular > 0.0) {
+            vec3 toEye = normalize(uCameraPos - vWorld);
+            vec3 halfway = normalize(uLightDir + toEye);
+            float spec = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
+            // A faint rim keeps the dark side of glossy objects from going flat.
+            float rim = uSpecular * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+            base.rgb += uLightColor * spec + vec3(rim);
+        }
     }
     fragColor = base;
 }
@@ -204,7 +207,7 @@ void Renderer::RenderCamera(Engine& engine, const Camera& camera, glm::ivec2 tar
         case CameraClearFlags::SolidColor: {
             const glm::vec4& c = camera.backgroundColor();
             glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
         }
         case CameraClearFlags::Depth:

@@ -32,6 +32,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(Format("Window.Create: SDL video init failed: {0}", SDL_GetError()));
         return nullptr;
     }
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;  // held for the process, see ~Window
+    if (!driverLoaded) {
+        Log::Error(Format("Window.Create: no OpenGL library: {0}", SDL_GetError()));
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -46,7 +51,6 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
                                         options.width, options.height, flags);
     if (!window->m_Window) {
         Log::Error(Format("Window.Create: SDL_CreateWindow failed: {0}", SDL_GetError()));
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     window->m_Context = SDL_GL_CreateContext(window->m_Window);
@@ -70,7 +74,9 @@ Window::~Window() {
         g_ContextGeneration = 0;
     }
     if (m_Window) SDL_DestroyWindow(m_Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video subsystem and the GL driver stay loaded for the rest of the process: unloading
+    // the driver while it still holds allocations leaves them unattributable to any library, and
+    // the next window (tests open many) would load it all again.
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -1,0 +1,76 @@
+// The launcher end to end: `pool --scene table` draws the table offscreen and saves the last frame.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string PoolBinary() {
+    const char* build = std::getenv("POOL_BUILD_DIR");
+    return build ? std::string(build) + "/app/pool" : std::string();
+}
+
+int RunPool(const std::string& arguments) {
+    std::string command = "\"" + PoolBinary() + "\" " + arguments + " > /dev/null 2>&1";
+    return std::system(command.c_str());
+}
+
+TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    const auto dir = std::filesystem::temp_directory_path() / "pool_gfx_launcher_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string png = (dir / "table.png").string();
+    ASSERT_EQ(RunPool("--scene table --frames 3 --width 640 --height 360 --data-dir \"" +
+                      (dir / "data").string() + "\" --screenshot \"" + png + "\""),
+              0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgb = stbi_load(png.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
+    EXPECT_EQ(n, 3);
+    auto at = [&](int x, int y) { return rgb + (static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 3; };
+    // Cloth green at the centre (between the cue ball and the rack).
+    const unsigned char* centre = at(w / 2, h / 2);
+    EXPECT_GT(centre[1], centre[0] + 40);
+    EXPECT_GT(centre[1], centre[2] + 30);
+    // A corner pocket is dark; the rail next to it is wood (red over blue).
+    const unsigned char* rail = at(w / 2, 6);
+    EXPECT_GT(rail[0], rail[2] + 30);
+    // The rack: somewhere right of centre, along the middle row, is a ball that is not cloth.
+    bool sawBall = false;
+    for (int x = w / 2 + w / 10; x < w * 4 / 5 && !sawBall; ++x) {
+        const unsigned char* p = at(x, h / 2);
+        sawBall = !(p[1] > p[0] + 40 && p[1] > p[2] + 30);
+    }
+    EXPECT_TRUE(sawBall);
+    stbi_image_free(rgb);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    struct Case {
+        const char* args;
+        int status;
+    };
+    const Case cases[] = {{"--frames 0", 2},
+                          {"--frames x", 2},
+                          {"--width", 2},
+                          {"--bogus 1", 2},
+                          {"--scene no_such_scene --frames 1", 2},
+                          {"--help", 0}};
+    for (const Case& c : cases) {
+        int raw = RunPool(c.args);
+        ASSERT_TRUE(WIFEXITED(raw)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
+    }
+}
+
+}  // namespace
