@@ -25,6 +25,28 @@
 
 namespace Game {
 
+namespace Detail {
+/// The class that declares a member function pointer's member.
+template <class M>
+struct MemberClass;
+template <class R, class X, class... A>
+struct MemberClass<R (X::*)(A...)> {
+    using type = X;
+};
+template <class R, class X, class... A>
+struct MemberClass<R (X::*)(A...) const> {
+    using type = const X;
+};
+template <class R, class X, class... A>
+struct MemberClass<R (X::*)(A...) noexcept> {
+    using type = X;
+};
+template <class R, class X, class... A>
+struct MemberClass<R (X::*)(A...) const noexcept> {
+    using type = const X;
+};
+}  // namespace Detail
+
 template <class Signature>
 class Delegate;
 
@@ -128,7 +150,10 @@ private:
     template <class C, class M>
     void SetIdentity(C* receiver, M method) {
         static_assert(sizeof(M) <= sizeof(m_MethodBytes), "member function pointer too large");
-        m_Receiver = static_cast<const void*>(receiver);
+        // The address of the declaring class's subobject: the same object reached through another base
+        // (or through the derived class) gives the same identity.
+        using X = typename Detail::MemberClass<M>::type;
+        m_Receiver = static_cast<const void*>(static_cast<X*>(receiver));
         m_Method = std::type_index(typeid(M));
         std::memcpy(m_MethodBytes.data(), &method, sizeof(M));
     }

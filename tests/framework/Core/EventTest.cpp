@@ -75,3 +75,25 @@ TEST(DelegateTest, IdentityComesFromReceiverAndOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Left {
+    virtual ~Left() = default;
+    int left = 0;
+};
+struct Handler {
+    virtual ~Handler() = default;
+    void On(int) {}
+};
+struct Both : Left, Handler {};
+
+TEST(DelegateTest, SameObjectThroughAnotherBaseIsTheSameReceiver) {
+    Both both;
+    Handler* asHandler = &both;
+    using D = Game::Delegate<void(int)>;
+    ASSERT_NE(static_cast<void*>(asHandler), static_cast<void*>(&both));
+    EXPECT_TRUE(D::Bind(&both, &Handler::On) == D::Bind(asHandler, &Handler::On));
+}
+
+}  // namespace
