@@ -67,7 +67,11 @@ TEST_F(UICameraTest, RaycastOrdersByPanelDepthThenWidgetDepthAndHonoursExclusion
 
 TEST_F(UICameraTest, RaycastStopsAtFiftyHits) {
     UIPanel& panel = world.Panel("p", 0);
-    for (int i = 0; i < 60; ++i) Target("w" + std::to_string(i), &panel.sceneObject(), {0, 0}, i);
+    for (int i = 0; i < 60; ++i) {
+        std::string name = "w";
+        name += std::to_string(i);
+        Target(name, &panel.sceneObject(), {0, 0}, i);
+    }
     auto hits = world.camera->Raycast(world.Screen({0, 0}));
     ASSERT_EQ(hits.size(), 50u);
     EXPECT_EQ(hits.front().widgetDepth, 59);

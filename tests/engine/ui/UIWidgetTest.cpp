@@ -111,7 +111,11 @@ TEST(UIWidgetTest, GridPlacesVisibleChildrenInRows) {
     grid.cellWidth = 100;
     grid.cellHeight = 50;
     grid.maxPerLine = 2;
-    for (int i = 0; i < 5; ++i) world.Object("i" + std::to_string(i), &g);
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "i";
+        name += std::to_string(i);
+        world.Object(name, &g);
+    }
     g.GetChild(1)->SetActive(false);
     grid.Reposition();
     std::vector<glm::vec2> got;
