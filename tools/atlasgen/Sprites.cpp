@@ -85,16 +85,37 @@ void Bar(Canvas& c, const Swatch& s, bool inset) {
     const float h = static_cast<float>(c.height()), w = static_cast<float>(c.width());
     const Vec2 mid = c.center();
     const Vec2 half(w * 0.5f - 2.f, h * 0.5f - 2.f);
-    c.Fill([&](Vec2 p) { return RoundRect(p, mid, half, half.y); }, Vertical(s.top, s.bottom, 2, h - 2));
-    c.Stroke([&](Vec2 p) { return RoundRect(p, mid, half - Vec2(1.f), half.y - 1.f); }, 2.f, Solid(s.edge));
+    const float r = std::min(half.x, half.y);  // a capsule along its long side
+    c.Fill([&](Vec2 p) { return RoundRect(p, mid, half, r); }, Vertical(s.top, s.bottom, 2, h - 2));
+    c.Stroke([&](Vec2 p) { return RoundRect(p, mid, half - Vec2(1.f), r - 1.f); }, 2.f, Solid(s.edge));
     if (inset) {
-        c.Fill([&](Vec2 p) { return RoundRect(p, mid + Vec2(0, 2.f), half - Vec2(3.f), half.y - 3.f); },
+        c.Fill([&](Vec2 p) { return RoundRect(p, mid + Vec2(0, 2.f), half - Vec2(3.f), r - 3.f); },
                Vertical(Color(0, 0, 0, 0.35f), Color(0, 0, 0, 0.f), 2, mid.y));
-    } else {
+    } else if (half.x >= half.y) {
         Vec2 gh(half.x - half.y * 0.6f, half.y * 0.32f);
         c.Fill([&](Vec2 p) { return RoundRect(p, Vec2(mid.x, mid.y - half.y * 0.42f), gh, gh.y); },
                Solid(Color(1, 1, 1, 0.35f)));
+    } else {
+        Vec2 gh(half.x * 0.32f, half.y - half.x * 0.6f);
+        c.Fill([&](Vec2 p) { return RoundRect(p, Vec2(mid.x - half.x * 0.42f, mid.y), gh, gh.x); },
+               Solid(Color(1, 1, 1, 0.35f)));
     }
+}
+
+/// A vertical strip of tick marks (the fine-aim ruler): a long tick every fifth.
+void Ruler(Canvas& c, const Swatch& s) {
+    const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.Fill([&](Vec2) { return -1.f; }, Vertical(s.top, s.bottom, 0, h));
+    for (int i = 0; i * 12 < static_cast<int>(h); ++i) {
+        const float y = 6.f + 12.f * static_cast<float>(i);
+        const float len = i % 5 == 0 ? w * 0.7f : w * 0.4f;
+        c.Fill(
+            [&](Vec2 p) {
+                return Capsule(p, Vec2(w * 0.5f - len * 0.5f, y), Vec2(w * 0.5f + len * 0.5f, y), 1.5f);
+            },
+            Solid(Color(1, 1, 1, i % 5 == 0 ? 0.9f : 0.6f)));
+    }
+    c.Fill([&](Vec2 p) { return std::min(p.x - 3.f, w - 3.f - p.x); }, Solid(Color(0, 0, 0, 0.35f)));
 }
 
 void Switch(Canvas& c, bool on) {
@@ -245,6 +266,8 @@ Canvas PaintSprite(const nlohmann::json& spec) {
         Frame(c, SwatchOf(color));
     } else if (kind == "bar") {
         Bar(c, SwatchOf(color), spec.value("inset", false));
+    } else if (kind == "ruler") {
+        Ruler(c, SwatchOf(color));
     } else if (kind == "switch") {
         Switch(c, spec.value("on", false));
     } else if (kind == "ball") {
