@@ -179,7 +179,10 @@ void BuildDetailPanel(Builder& b, SceneObject& root) {
     progress.foreground = &fill.sceneObject();
     progress.SetValue(0.62f);
     b.Sprite(bg, b.common, "star_small", {-347 + 694 * 0.62f, -262}, {52, 52}, 4);
-    b.Label(bg, "Score 1,250 / 2,000", {0, -262}, 24, 5).SetEffectStyle(UILabel::Effect::Outline);
+    UILabel& score = b.Label(bg, "Score 1,250 / 2,000", {0, -260}, 26, 5);
+    score.SetFontStyle(FontStyle::Bold);
+    score.SetEffectStyle(UILabel::Effect::Shadow);
+    score.SetEffectColor(Color(0.3f, 0.15f, 0, 0.8f));
 
     UIButton& play = b.Button(bg, "btn_play", "btn_green", {170, -345}, {340, 96}, "Play", "icon_play", 6);
     b.Button(bg, "btn_close", "btn_red", {-190, -345}, {260, 96}, "Close", "icon_close", 6);
@@ -217,7 +220,7 @@ void BuildLevelList(Builder& b, SceneObject& root) {
                                  "台球_橙", "台球-_绿", "台球_红",   "台球_黑"};
     const int stars[] = {3, 2, 3, 1, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
-        const bool locked = i >= 5;
+        const bool locked = i >= 4;
         UISprite& item = b.Sprite(items, b.common, "panel_cream", {}, {540, 112}, 1, true);
         item.sceneObject().SetName(std::to_string(i));
         item.sceneObject().AddComponent<UIBoxCollider>();
