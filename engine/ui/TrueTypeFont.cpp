@@ -55,7 +55,9 @@ TrueTypeFont::~TrueTypeFont() = default;
 
 std::shared_ptr<TrueTypeFont> TrueTypeFont::Default() {
     static std::shared_ptr<TrueTypeFont> cached;
-    if (cached) return cached;
+    static bool tried = false;
+    if (tried) return cached;  // without font files, say so once, not for every label
+    tried = true;
     auto env = [](const char* name, const char* fallback) {
         const char* v = std::getenv(name);
         return std::string(v && *v ? v : fallback);
@@ -64,7 +66,10 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::Default() {
     std::string bold = env("POOL_UI_FONT_BOLD", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     std::string cjk = env("POOL_UI_FONT_CJK", "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf");
     auto font = std::make_shared<TrueTypeFont>(std::vector{regular, cjk}, std::vector{bold, cjk});
-    if (!font->valid()) return nullptr;
+    if (!font->valid()) {
+        Log::Error("TrueTypeFont : no font file could be read; labels stay empty");
+        return nullptr;
+    }
     cached = font;
     return font;
 }

@@ -156,6 +156,12 @@ void UICamera::Dispatch(const Queued& e) {
     lastTouchPosition = e.position;
     lastWorldPosition = ScreenToUI(e.position);
     if (e.phase == TouchPhase::Began) {
+        // A touch that began again without having ended: release what it held first.
+        if (m_Touches.count(e.id)) {
+            Dispatch({e.id, TouchPhase::Canceled, m_Touches[e.id].position});
+            lastTouchPosition = e.position;
+            lastWorldPosition = ScreenToUI(e.position);
+        }
         UITouch t;
         t.id = e.id;
         t.position = e.position;

@@ -124,6 +124,17 @@ TEST_F(UICameraTest, ReleaseOverAnotherObjectDoesNotClickEither) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.down", "a.up"}));
 }
 
+TEST_F(UICameraTest, ATouchThatBeginsAgainReleasesWhatItHeld) {
+    UIPanel& panel = world.Panel("p", 0);
+    Target("a", &panel.sceneObject(), {0, 0}, 0, {20, 20});
+    Target("b", &panel.sceneObject(), {100, 0}, 0, {20, 20});
+    world.Touch(TouchPhase::Began, {0, 0});
+    world.Touch(TouchPhase::Began, {100, 0});  // the end of the first was lost
+    world.Touch(TouchPhase::Ended, {100, 0});
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.down", "a.up", "b.down", "b.up", "b.click"}));
+}
+
 TEST_F(UICameraTest, CurrentTouchAndPressedStateDuringATouch) {
     UIPanel& panel = world.Panel("p", 0);
     UIWidget& w = world.Widget("w", &panel.sceneObject(), {0, 0}, {100, 100});
