@@ -408,6 +408,8 @@ void Engine::FlushDestroyed() {
             }
         }
     }
+    // Frames of routines stopped with their owners are freed now, with the captures they hold.
+    std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())

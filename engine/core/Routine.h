@@ -10,6 +10,12 @@
 // A routine captures `this` of the component that owns it; it is killed when that component is
 // destroyed or its scene object deactivated, so `this` is valid whenever the body runs.
 // Other objects must be held as Ref<T> and checked again after every wait.
+//
+// g++ 12 destroys a non-trivial temporary of a co_await expression twice when the routine is killed
+// while suspended there. Name such awaitables first:
+//   Engine::WaitUntil ready{[ref] { return !ref; }};  co_await std::move(ready);
+//   Engine::Routine sub = Fade(callback);             co_await std::move(sub);
+// Waits made only of numbers (WaitForSeconds{1.f}, NextFrame{}) are safe inline.
 #include <coroutine>
 #include <exception>
 #include <functional>

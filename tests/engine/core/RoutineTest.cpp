@@ -100,6 +100,22 @@ TEST_F(RoutineTest, RoutineOfDestroyedOrDeactivatedObjectNeverRunsAgain) {
     EXPECT_FALSE(host.engine().IsRoutineRunning(id));
 }
 
+TEST_F(RoutineTest, KillingARoutineSuspendedOnAPredicateFreesItOnce) {
+    auto owner = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = owner;
+    auto waiter = [](std::shared_ptr<int> held) -> Routine {
+        WaitUntil never{[held] { return *held == 0; }};
+        co_await std::move(never);
+    };
+    auto& other = host.engine().CreateObject("o").AddComponent<Runner>();
+    other.StartCoroutine(waiter(std::move(owner)));
+    host.Step();
+    EXPECT_FALSE(watch.expired());
+    host.engine().Destroy(&other.sceneObject());
+    host.Step();
+    EXPECT_TRUE(watch.expired());  // the frame and its captures are gone, freed exactly once
+}
+
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
     runner.sceneObject().SetActive(false);
     EXPECT_FALSE(runner.StartCoroutine("Tick"));
@@ -118,7 +134,8 @@ TEST_F(RoutineTest, WaitUntilAndFixedUpdate) {
     bool flag = false;
     int fixed = 0;
     auto waiter = [&]() -> Routine {
-        co_await WaitUntil{[&] { return flag; }};
+        WaitUntil ready{[&] { return flag; }};
+        co_await std::move(ready);
         for (int i = 0; i < 3; ++i) {
             co_await WaitForFixedUpdate{};
             ++fixed;
