@@ -1,6 +1,7 @@
 #pragma once
-// Values a widget's draw call carries to the shader. A widget's render callback may set any of them;
-// the standard UI shader reads "_GrayScale" (0 = full colour, 1 = grey).
+// Values a widget's draw call carries to the shader. A widget's render callback may set any of them
+// and pick a shader registered with UIRenderer::RegisterShader; every value is passed as a uniform of
+// its own name. The standard UI shader reads "_GrayScale" (0 = full colour, 1 = grey).
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace Engine::UI {
 
 struct UIMaterial {
+    std::string shader;  ///< name of a registered fragment shader; empty = the standard one
     std::map<std::string, float> floats;
     std::map<std::string, glm::vec4> vectors;
     std::map<std::string, glm::mat4> matrices;

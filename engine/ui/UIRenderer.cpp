@@ -1,5 +1,6 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ void main() {
 }
 )";
 
+/// Fragment shaders registered by name; the standard one is "".
+std::map<std::string, std::string>& ShaderSources() {
+    static std::map<std::string, std::string> sources = {{"", kFragment}};
+    return sources;
+}
+
+/// One linked program with the locations of the standard uniforms and of the material's own.
+struct Program {
+    GLuint id = 0;
+    GLint halfSize = -1, clip = -1, softness = -1, clipped = -1, gray = -1;
+    std::map<std::string, GLint> extra;
+    GLint Location(const std::string& name) {
+        auto it = extra.find(name);
+        if (it == extra.end()) it = extra.emplace(name, glGetUniformLocation(id, name.c_str())).first;
+        return it->second;
+    }
+};
+
 class GLState {
 public:
     GLState() = default;
@@ -66,40 +85,19 @@ public:
     GLState& operator=(const GLState&) = delete;
     ~GLState() {
         // Only through the context that made them; a later context never had these names.
-        if (!m_Program || m_Generation != Window::CurrentContextGeneration()) return;
-        glDeleteProgram(m_Program);
+        if (!m_Vao || m_Generation != Window::CurrentContextGeneration()) return;
+        for (auto& [name, program] : m_Programs)
+            if (program.id) glDeleteProgram(program.id);
         glDeleteVertexArrays(1, &m_Vao);
         glDeleteBuffers(1, &m_Vbo);
         glDeleteBuffers(1, &m_Ibo);
     }
 
     bool Init() {
-        if (m_Program && m_Generation == Window::CurrentContextGeneration()) return true;
-        m_Program = 0;
-        m_Indices.clear();  // the index buffer of a new context starts empty
+        if (m_Vao && m_Generation == Window::CurrentContextGeneration()) return true;
+        m_Programs.clear();
+        m_Indices.clear();  // the buffers of a new context start empty
         m_Generation = Window::CurrentContextGeneration();
-        GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-        if (!vs || !fs) return false;
-        m_Program = glCreateProgram();
-        glAttachShader(m_Program, vs);
-        glAttachShader(m_Program, fs);
-        glLinkProgram(m_Program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(m_Program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            Log::Error("UIRenderer : the UI shader does not link");
-            glDeleteProgram(m_Program);
-            m_Program = 0;
-            return false;
-        }
-        m_HalfSize = glGetUniformLocation(m_Program, "uHalfSize");
-        m_Clip = glGetUniformLocation(m_Program, "uClip");
-        m_Softness = glGetUniformLocation(m_Program, "uSoftness");
-        m_Clipped = glGetUniformLocation(m_Program, "uClipped");
-        m_Gray = glGetUniformLocation(m_Program, "uGray");
         glGenVertexArrays(1, &m_Vao);
         glGenBuffers(1, &m_Vbo);
         glGenBuffers(1, &m_Ibo);
@@ -117,7 +115,7 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
         glBindVertexArray(0);
         m_White = UITextureData::White();
-        return true;
+        return ProgramFor("") != nullptr;
     }
 
     void Draw(const UIRoot& root, glm::ivec2 size) {
@@ -137,25 +135,34 @@ public:
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Indices.size() * sizeof(GLuint)),
                          m_Indices.data(), GL_STATIC_DRAW);
         }
-        glUseProgram(m_Program);
         glBindVertexArray(m_Vao);
         glBindBuffer(GL_ARRAY_BUFFER, m_Vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UIVertex)),
                      vertices.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
-        glUniform2f(m_HalfSize, root.activeWidth() * 0.5f, root.activeHeight() * 0.5f);
         glActiveTexture(GL_TEXTURE0);
         (void)size;
         size_t first = 0;
         for (const UIDrawCall& c : calls) {
-            Bind(c.texture ? *c.texture : *m_White);
-            glUniform1f(m_Clipped, c.clipped ? 1.f : 0.f);
-            glUniform4f(m_Clip, c.clip.min.x, c.clip.min.y, c.clip.max.x, c.clip.max.y);
-            glUniform2f(m_Softness, c.softness.x, c.softness.y);
-            glUniform1f(m_Gray, c.material.GetFloat("_GrayScale"));
             const size_t q = c.vertices.size() / 4;
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
+            Program* p = ProgramFor(c.material.shader);
+            if (!p) p = ProgramFor("");  // a broken or unknown shader draws as a plain widget
+            if (p) {
+                glUseProgram(p->id);
+                glUniform2f(p->halfSize, root.activeWidth() * 0.5f, root.activeHeight() * 0.5f);
+                Bind(c.texture ? *c.texture : *m_White);
+                glUniform1f(p->clipped, c.clipped ? 1.f : 0.f);
+                glUniform4f(p->clip, c.clip.min.x, c.clip.min.y, c.clip.max.x, c.clip.max.y);
+                glUniform2f(p->softness, c.softness.x, c.softness.y);
+                glUniform1f(p->gray, c.material.GetFloat("_GrayScale"));
+                for (const auto& [name, v] : c.material.floats) glUniform1f(p->Location(name), v);
+                for (const auto& [name, v] : c.material.vectors)
+                    glUniform4f(p->Location(name), v.x, v.y, v.z, v.w);
+                for (const auto& [name, m] : c.material.matrices)
+                    glUniformMatrix4fv(p->Location(name), 1, GL_FALSE, &m[0][0]);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(q * 6), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
+            }
             first += q;
         }
         glBindVertexArray(0);
@@ -163,6 +170,44 @@ public:
     }
 
 private:
+    Program* ProgramFor(const std::string& name) {
+        if (auto it = m_Programs.find(name); it != m_Programs.end())
+            return it->second.id ? &it->second : nullptr;
+        Program& p = m_Programs[name];  // stays empty (and is not retried) when it fails
+        auto src = ShaderSources().find(name);
+        if (src == ShaderSources().end()) {
+            Log::Error("UIRenderer : no UI shader named " + name);
+            return nullptr;
+        }
+        GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, src->second.c_str());
+        if (!vs || !fs) {
+            if (vs) glDeleteShader(vs);
+            if (fs) glDeleteShader(fs);
+            return nullptr;
+        }
+        GLuint id = glCreateProgram();
+        glAttachShader(id, vs);
+        glAttachShader(id, fs);
+        glLinkProgram(id);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            Log::Error("UIRenderer : the UI shader \"" + name + "\" does not link");
+            glDeleteProgram(id);
+            return nullptr;
+        }
+        p.id = id;
+        p.halfSize = glGetUniformLocation(id, "uHalfSize");
+        p.clip = glGetUniformLocation(id, "uClip");
+        p.softness = glGetUniformLocation(id, "uSoftness");
+        p.clipped = glGetUniformLocation(id, "uClipped");
+        p.gray = glGetUniformLocation(id, "uGray");
+        return &p;
+    }
+
     static GLuint Compile(GLenum type, const char* src) {
         GLuint s = glCreateShader(type);
         glShaderSource(s, 1, &src, nullptr);
@@ -213,9 +258,9 @@ private:
         }
     }
 
-    GLuint m_Program = 0, m_Vao = 0, m_Vbo = 0, m_Ibo = 0;
+    GLuint m_Vao = 0, m_Vbo = 0, m_Ibo = 0;
     int m_Generation = 0;
-    GLint m_HalfSize = -1, m_Clip = -1, m_Softness = -1, m_Clipped = -1, m_Gray = -1;
+    std::map<std::string, Program> m_Programs;
     std::vector<GLuint> m_Indices;
     std::shared_ptr<UITextureData> m_White;
 };
@@ -255,6 +300,19 @@ private:
     int m_Overlay = 0;
     std::shared_ptr<GLState> m_State = std::make_shared<GLState>();
 };
+
+void UIRenderer::RegisterShader(const std::string& name, std::string fragmentSource) {
+    if (name.empty()) {
+        Log::Error("UIRenderer : the standard UI shader cannot be replaced");
+        return;
+    }
+    // Programs are linked on first use, so a shader registered after the first frame still counts.
+    ShaderSources()[name] = std::move(fragmentSource);
+}
+
+const char* UIRenderer::StandardFragmentShader() {
+    return kFragment;
+}
 
 void UIRenderer::Attach() {
     Engine* engine = Engine::CurrentOrNull();

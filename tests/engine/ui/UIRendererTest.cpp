@@ -7,6 +7,7 @@
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
 
@@ -104,6 +105,29 @@ TEST_F(UIRendererTest, LabelsPutGlyphsOnScreen) {
     for (int x = -150; x <= 150; x += 10) bright += At({static_cast<float>(x), 0}).r > 200;
     EXPECT_GT(bright, 10);
     EXPECT_GT(label.width(), 150);
+}
+
+TEST_F(UIRendererTest, RenderCallbacksPickRegisteredShadersAndFeedTheirUniforms) {
+    UIRenderer::RegisterShader("test/tint", R"(#version 330 core
+in vec2 vWorld;
+in vec2 vUV;
+in vec4 vColor;
+uniform vec4 _Tint;
+out vec4 fragColor;
+void main() { fragColor = _Tint; }
+)");
+    UIRenderer::RegisterShader("test/broken", "this is not GLSL");
+    UIPanel& p = Panel(0);
+    UITexture& custom = Quad(p, {-300, 0}, {200, 200}, Color(1, 1, 1, 1));
+    custom.onRender = [](UIWidget&, UIMaterial& m) {
+        m.shader = "test/tint";
+        m.SetVector("_Tint", {0, 1, 1, 1});
+    };
+    UITexture& broken = Quad(p, {300, 0}, {200, 200}, Color(1, 0, 0, 1));
+    broken.onRender = [](UIWidget&, UIMaterial& m) { m.shader = "test/broken"; };
+    host.Step();
+    ExpectNear(At({-300, 0}), {0, 255, 255}, "registered shader");
+    ExpectNear(At({300, 0}), {255, 0, 0}, "a broken shader falls back to the standard one");
 }
 
 TEST(UIDrawListTest, BatchesNeighboursThatShareTextureClipAndMaterial) {
