@@ -197,6 +197,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, in
     }
     auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
     texture->name = "Cloth";
+    texture->mipmaps = false;  // the table camera looks straight down: about one texel a pixel
     texture->wrap = Engine::TextureWrap::Clamp;
     return texture;
 }

@@ -28,7 +28,7 @@ struct TableFixture {
     }
 };
 
-/// Argument: multisampling of the frame target (the launcher uses 4).
+/// Argument: multisampling of the frame target (the launcher lets the module choose: 1 on llvmpipe).
 void BM_TableFrameRender(benchmark::State& state) {
     TableFixture f(static_cast<int>(state.range(0)));
     if (!f.ok) {
@@ -47,8 +47,9 @@ BENCHMARK(BM_TableFrameRender)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+/// A whole engine frame with the launcher's choice of samples (1 on llvmpipe).
 void BM_TableFrameEngineStep(benchmark::State& state) {
-    TableFixture f(4);
+    TableFixture f(0);
     if (!f.ok) {
         state.SkipWithError("no GL context or table description");
         return;

@@ -37,14 +37,15 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Compiled three times: unlit, lit (LIT) and lit with a highlight (LIT and SPECULAR). Separate
+// programs rather than branches, because a software rasteriser pays for both sides of a branch.
+const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uLightDir;     // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -54,22 +55,22 @@ uniform float uShininess;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUV) * uColor;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, uLightDir), 0.0);
-        // Sky-and-ground ambient: surfaces facing up get a little more than those facing down.
-        vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        base.rgb *= ambient + uLightColor * diffuse;
-        if (uSpecular > 0.0) {
-            vec3 toEye = normalize(uCameraPos - vWorld);
-            vec3 halfway = normalize(uLightDir + toEye);
-            float spec = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
-            // A faint rim keeps the dark side of glossy objects from going flat.
-            float rim = uSpecular * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-            base.rgb += uLightColor * spec + vec3(rim);
-        }
-    }
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uLightDir), 0.0);
+    // Sky-and-ground ambient: surfaces facing up get a little more than those facing down.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    base.rgb *= ambient + uLightColor * diffuse;
+#ifdef SPECULAR
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    vec3 halfway = normalize(uLightDir + toEye);
+    float spec = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
+    // A faint rim keeps the dark side of glossy objects from going flat.
+    float rim = uSpecular * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    base.rgb += uLightColor * spec + vec3(rim);
+#endif
+#endif
     fragColor = base;
 }
 )";
@@ -88,7 +89,7 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
+const char* kParticleFragment = R"(
 precision mediump float;
 in vec2 vUV;
 in vec4 vColor;
@@ -123,11 +124,13 @@ bool IsTransparent(const Material& m) {
 
 struct Renderer::Program {
     GLuint id = 0;
-    GLint model = -1, viewProj = -1, normalMatrix = -1, texST = -1, texture = -1, color = -1, lit = -1,
-          lightDir = -1, lightColor = -1, ambient = -1, cameraPos = -1, specular = -1, shininess = -1;
+    GLint model = -1, viewProj = -1, normalMatrix = -1, texST = -1, texture = -1, color = -1, lightDir = -1,
+          lightColor = -1, ambient = -1, cameraPos = -1, specular = -1, shininess = -1;
 
-    Program(const char* vs, const char* fs) {
-        GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    /// `fs` without its version line; `defines` go between the two.
+    Program(const char* vs, const char* fs, const char* defines) {
+        const std::string fragment = std::string("#version 330 core\n") + defines + fs;
+        GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fragment.c_str());
         if (!v || !f) {
             if (v) glDeleteShader(v);
             if (f) glDeleteShader(f);
@@ -155,7 +158,6 @@ struct Renderer::Program {
         texST = glGetUniformLocation(id, "uTexST");
         texture = glGetUniformLocation(id, "uTexture");
         color = glGetUniformLocation(id, "uColor");
-        lit = glGetUniformLocation(id, "uLit");
         lightDir = glGetUniformLocation(id, "uLightDir");
         lightColor = glGetUniformLocation(id, "uLightColor");
         ambient = glGetUniformLocation(id, "uAmbient");
@@ -169,11 +171,13 @@ struct Renderer::Program {
 };
 
 Renderer::Renderer()
-    : m_Lit(std::make_unique<Program>(kLitVertex, kLitFragment)),
-      m_Particle(std::make_unique<Program>(kParticleVertex, kParticleFragment)),
+    : m_Unlit(std::make_unique<Program>(kLitVertex, kLitFragment, "")),
+      m_Lit(std::make_unique<Program>(kLitVertex, kLitFragment, "#define LIT\n")),
+      m_Specular(std::make_unique<Program>(kLitVertex, kLitFragment, "#define LIT\n#define SPECULAR\n")),
+      m_Particle(std::make_unique<Program>(kParticleVertex, kParticleFragment, "")),
       m_White(Texture::Solid(255, 255, 255)),
       m_SoftDisc(Texture::SoftDisc(64)) {
-    m_Ok = m_Lit->id != 0 && m_Particle->id != 0;
+    m_Ok = m_Unlit->id != 0 && m_Lit->id != 0 && m_Specular->id != 0 && m_Particle->id != 0;
     glGenVertexArrays(1, &m_ParticleVao);
     glGenBuffers(1, &m_ParticleVbo);
     glBindVertexArray(m_ParticleVao);
@@ -303,7 +307,7 @@ void Renderer::ApplyMaterialState(const Material& m) {
 
 void Renderer::DrawMesh(const Item& item, const Camera& /*camera*/) {
     const Material& m = *item.renderer->sharedMaterial();
-    const Program& p = *m_Lit;
+    const Program& p = m.shader == ShaderKind::Unlit ? *m_Unlit : m.specular > 0.f ? *m_Specular : *m_Lit;
     glUseProgram(p.id);
     ApplyMaterialState(m);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -314,7 +318,6 @@ void Renderer::DrawMesh(const Item& item, const Camera& /*camera*/) {
                 m.mainTextureOffset.y);
     glm::vec4 c = m.EffectiveColor();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    glUniform1i(p.lit, m.shader == ShaderKind::Lit ? 1 : 0);
     glUniform3fv(p.lightDir, 1, glm::value_ptr(m_LightDir));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(m_LightColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(m_Ambient));

@@ -45,7 +45,9 @@ private:
     void DrawMesh(const Item& item, const Camera& camera);
     void DrawParticles(const ParticleEffect& effect, const Camera& camera);
 
+    std::unique_ptr<Program> m_Unlit;
     std::unique_ptr<Program> m_Lit;
+    std::unique_ptr<Program> m_Specular;
     std::unique_ptr<Program> m_Particle;
     std::shared_ptr<Texture> m_White;
     std::shared_ptr<Texture> m_SoftDisc;

@@ -15,8 +15,10 @@ std::string PoolBinary() {
     return build ? std::string(build) + "/app/pool" : std::string();
 }
 
+/// Runs the launcher with no display and no video driver chosen: it must pick the offscreen driver.
 int RunPool(const std::string& arguments) {
-    std::string command = "\"" + PoolBinary() + "\" " + arguments + " > /dev/null 2>&1";
+    std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY \"" + PoolBinary() + "\" " +
+                          arguments + " > /dev/null 2>&1";
     return std::system(command.c_str());
 }
 
