@@ -252,41 +252,41 @@ void Bubble(Canvas& c) {
 
 }  // namespace
 
-Canvas PaintSprite(const nlohmann::json& spec) {
-    const std::string kind = spec.at("kind").get<std::string>();
-    const int w = spec.at("size")[0].get<int>();
-    const int h = spec.at("size")[1].get<int>();
-    const std::string color = spec.value("color", std::string("blue"));
+Canvas PaintSprite(const nlohmann::json& def) {
+    const std::string kind = def.at("kind").get<std::string>();
+    const int w = def.at("size")[0].get<int>();
+    const int h = def.at("size")[1].get<int>();
+    const std::string color = def.value("color", std::string("blue"));
     Canvas c(w, h);
     if (kind == "button") {
         Button(c, SwatchOf(color));
     } else if (kind == "panel") {
-        Panel(c, SwatchOf(color), spec.value("radius", 26.f));
+        Panel(c, SwatchOf(color), def.value("radius", 26.f));
     } else if (kind == "frame") {
         Frame(c, SwatchOf(color));
     } else if (kind == "bar") {
-        Bar(c, SwatchOf(color), spec.value("inset", false));
+        Bar(c, SwatchOf(color), def.value("inset", false));
     } else if (kind == "ruler") {
         Ruler(c, SwatchOf(color));
     } else if (kind == "switch") {
-        Switch(c, spec.value("on", false));
+        Switch(c, def.value("on", false));
     } else if (kind == "ball") {
-        Ball(c, spec.value("number", 0), spec.value("showNumber", true));
+        Ball(c, def.value("number", 0), def.value("showNumber", true));
     } else if (kind == "star") {
-        Star(c, spec.value("lit", true));
+        Star(c, def.value("lit", true));
     } else if (kind == "portrait") {
         Portrait(c, SwatchOf(color));
     } else if (kind == "flag") {
-        Flag(c, spec.value("code", 10));
+        Flag(c, def.value("code", 10));
     } else if (kind == "ribbon") {
         Ribbon(c, SwatchOf(color));
     } else if (kind == "bubble") {
         Bubble(c);
     } else if (kind == "solid") {
         const Swatch& s = SwatchOf(color);
-        c.Fill([](Vec2) { return -1.f; }, Solid(spec.value("black", false) ? Color(0, 0, 0, 1) : s.top));
+        c.Fill([](Vec2) { return -1.f; }, Solid(def.value("black", false) ? Color(0, 0, 0, 1) : s.top));
     } else if (kind == "icon") {
-        PaintIcon(c, spec.at("icon").get<std::string>(), spec.value("tint", std::string("FFFFFF")));
+        PaintIcon(c, def.at("icon").get<std::string>(), def.value("tint", std::string("FFFFFF")));
     } else {
         throw std::runtime_error("unknown sprite kind " + kind);
     }

@@ -8,8 +8,8 @@
 
 namespace AtlasGen {
 
-/// Draws the sprite described by `spec` ("kind", "size" and the kind's own fields). Throws
+/// Draws the sprite described by `def` ("kind", "size" and the kind's own fields). Throws
 /// std::runtime_error for an unknown kind or colour.
-Canvas PaintSprite(const nlohmann::json& spec);
+Canvas PaintSprite(const nlohmann::json& def);
 
 }  // namespace AtlasGen

@@ -65,15 +65,15 @@ void BuildAtlas(const nlohmann::json& atlas, const std::filesystem::path& out) {
     const std::string name = atlas.at("name").get<std::string>();
     const int width = atlas.value("width", 1024);
     std::vector<Placed> sprites;
-    for (const auto& spec : atlas.at("sprites")) {
-        AtlasGen::Canvas c = AtlasGen::PaintSprite(spec);
+    for (const auto& def : atlas.at("sprites")) {
+        AtlasGen::Canvas c = AtlasGen::PaintSprite(def);
         Placed p;
-        p.name = spec.at("name").get<std::string>();
+        p.name = def.at("name").get<std::string>();
         p.w = c.width();
         p.h = c.height();
         p.rgba = c.Bytes();
-        if (spec.contains("border")) {
-            const auto& b = spec["border"];
+        if (def.contains("border")) {
+            const auto& b = def["border"];
             p.border = b.is_number() ? nlohmann::json::array({b, b, b, b}) : b;
         }
         sprites.push_back(std::move(p));
