@@ -175,7 +175,7 @@ void PlayerInfo::InitPlayerInfo(const Json::Value* parsed) {
         }
         mPlayerIapjb[static_cast<size_t>(pack - 1)] = std::move(values);
     }
-    mPlayerPassLvMax = "0";
+    mPlayerPassLvMax = std::to_string(0);
     GV = AppConst::GameVerison;
     SetGameLanguage(static_cast<int>(Engine::SystemInfo::systemLanguage()));
     IsInitComplete = true;
