@@ -1,9 +1,9 @@
 # pool_target_defaults(target): warnings (and errors in CI) and sanitizers for our own targets.
 add_library(pool_options INTERFACE)
 # GCC 12 at -O2 reports std::optional members as maybe-uninitialized and vector moves as string
-# overflows inside libstdc++ (known false positives of that release).
+# overflows and restrict violations inside libstdc++ (known false positives of that release).
 target_compile_options(pool_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
-                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-stringop-overflow>)
+                       $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-restrict>)
 if(POOL_WARNINGS_AS_ERRORS)
   target_compile_options(pool_options INTERFACE -Werror)
 endif()
