@@ -4,6 +4,7 @@
 
 #include "app/scenes/SceneHooks.h"
 #include "data/GlobalData.h"
+#include "engine/core/Log.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace Game::Scene {
@@ -52,6 +53,8 @@ void LobbyScene::OnWakeUp() {
 void LobbyScene::OnSceneStart(std::shared_ptr<SceneContextData> data) {
     SceneHooks& hooks = SceneHooks::Get();
     std::optional<ShowType> type = ShowTypeOf(data);
+    Engine::Log::Info(Engine::Format("LobbyScene : OnSceneStart() : show type {0}",
+                                     static_cast<int>(type.value_or(ShowType::Normal))));
     if (type == ShowType::LevelList) {
         if (hooks.showWindow) {
             hooks.showWindow("LevelListProp");
