@@ -9,11 +9,14 @@
 #include "app/GameScenes.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxModule.h"
 #include "engine/gfx/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
 
 namespace {
 
@@ -24,7 +27,12 @@ int Run(const App::LaunchOptions& options) {
     if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
 
     Engine::Engine engine;
+    // Modules run their frame hooks in this order; they are destroyed in the reverse order, so the
+    // preference saver (first) writes after every other module and object is gone.
+    engine.AddModule<Engine::PreferencesSaver>();
     engine.AddModule<Engine::Input>();
+    engine.AddModule<Engine::PhysicsWorld>();
+    engine.AddModule<Engine::AudioModule>();
     Engine::GfxOptions gfx;
     gfx.window.width = options.width;
     gfx.window.height = options.height;
