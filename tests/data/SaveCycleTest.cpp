@@ -86,6 +86,29 @@ TEST_F(SaveCycleTest, StarsOfALevelEndReachTheFileBehindTheEnergySave) {
     EXPECT_EQ(saved["mPlayerPassLvMax"], "10001");
 }
 
+TEST_F(SaveCycleTest, EnergyRecoversOnePointPerIntervalThroughTheFrameworkTimer) {
+    Game().StartGame();  // a first run allows recovery
+    Game::PlayerInfo& player = Player();
+    const int max = player.PlayerEnergyMax();
+    const int interval = player.PlayerTltTime();
+    ASSERT_GT(interval, 0);
+    std::vector<std::pair<float, bool>> reports;
+    player.PlayerEnergyRecover += Game::Delegate<void(float, bool)>::FromCallable(
+        [&](float seconds, bool full) { reports.emplace_back(seconds, full); });
+    player.SetPlayerEnergy(max - 2);
+    host->RunFor(interval / 2.0, 0.25);
+    EXPECT_EQ(player.PlayerEnergy(), max - 2);
+    EXPECT_NEAR(static_cast<double>(player.mPlayerOffRemainTime), interval / 2.0, 2.0);
+    host->RunFor(interval / 2.0 + 1.0, 0.25);
+    EXPECT_EQ(player.PlayerEnergy(), max - 1);  // and the next countdown runs
+    host->RunFor(interval, 0.25);
+    EXPECT_EQ(player.PlayerEnergy(), max);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::make_pair(0.f, true));
+    host->RunFor(interval, 0.25);
+    EXPECT_EQ(player.PlayerEnergy(), max);  // nothing past the maximum
+}
+
 #ifndef NDEBUG
 TEST_F(SaveCycleTest, DebugKeyAddsTheVideoCoinsOncePerPress) {
     engine().AddModule<Engine::Input>();
