@@ -172,7 +172,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Ball(const TableBall& ball, int 
         }
     }
     auto texture = std::make_shared<Engine::Texture>(w, h, std::move(pixels));
-    texture->name = "Ball_" + std::to_string(ball.id);
+    texture->SetName("Ball_" + std::to_string(ball.id));
     texture->wrap = Engine::TextureWrap::Clamp;
     return texture;
 }
@@ -196,7 +196,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, in
         }
     }
     auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
-    texture->name = "Cloth";
+    texture->SetName("Cloth");
     texture->mipmaps = false;  // the table camera looks straight down: about one texel a pixel
     texture->wrap = Engine::TextureWrap::Clamp;
     return texture;
@@ -221,7 +221,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Wood(const glm::vec3& color, int
         }
     }
     auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
-    texture->name = "Wood";
+    texture->SetName("Wood");
     return texture;
 }
 
@@ -239,7 +239,7 @@ std::shared_ptr<Engine::Texture> TableTextures::BallShadow(int size) {
         }
     }
     auto texture = std::make_shared<Engine::Texture>(size, size, std::move(pixels));
-    texture->name = "BallShadow";
+    texture->SetName("BallShadow");
     texture->wrap = Engine::TextureWrap::Clamp;
     return texture;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/GL.h"
@@ -38,7 +39,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     }
     auto texture = FromImageRows(w, h, data);
     stbi_image_free(data);
-    texture->name = path;
+    texture->SetName(std::filesystem::path(path).stem().string());
     return texture;
 }
 
@@ -52,7 +53,7 @@ std::shared_ptr<Texture> Texture::FromEncoded(const std::uint8_t* bytes, std::si
     }
     auto texture = FromImageRows(w, h, data);
     stbi_image_free(data);
-    texture->name = name;
+    texture->SetName(name);
     return texture;
 }
 
@@ -70,7 +71,8 @@ std::shared_ptr<Texture> Texture::SoftDisc(int size, float hardness) {
         for (int x = 0; x < size; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
             float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
-            float d = std::sqrt(dx * dx + dy * dy);
+            // The disc ends a texel inside the border, so a clamped quad shows no edge.
+            float d = std::sqrt(dx * dx + dy * dy) / (1.f - 2.f / static_cast<float>(size));
             float t = std::clamp((1.f - d) / (1.f - h), 0.f, 1.f);
             float a = t * t * (3.f - 2.f * t);  // smoothstep
             pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
@@ -79,7 +81,7 @@ std::shared_ptr<Texture> Texture::SoftDisc(int size, float hardness) {
     }
     auto texture = std::make_shared<Texture>(size, size, std::move(pixels));
     texture->wrap = TextureWrap::Clamp;
-    texture->name = "SoftDisc";
+    texture->SetName("SoftDisc");
     return texture;
 }
 

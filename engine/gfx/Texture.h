@@ -1,23 +1,23 @@
 #pragma once
 // An RGBA8 texture: pixels kept on the CPU, uploaded to GL the first time it is bound.
 // Shared between materials through std::shared_ptr. Rows run bottom to top (GL order).
+// An asset kind of Resources: Resources::Load<Texture>("art/ball") reads "art/ball.png" of the package.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/GLResource.h"
+#include "engine/platform/Asset.h"
 
 namespace Engine {
 
 enum class TextureWrap { Repeat, Clamp };
 
-class Texture {
+class Texture final : public Asset {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
     ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
 
     /// Pixels in top-to-bottom row order (as image files store them) are flipped on the way in.
     static std::shared_ptr<Texture> FromImageRows(int width, int height, const std::uint8_t* rgbaTopDown);
@@ -39,7 +39,10 @@ public:
         return m_Pixels;
     }
 
-    std::string name;
+    // ---- as an asset kind of Resources ----
+    static std::vector<std::string> FileExtensions() { return {".png", ".jpg", ".tga", ".bmp"}; }
+    static std::shared_ptr<Texture> LoadFromFile(const std::string& file) { return Load(file); }
+
     TextureWrap wrap = TextureWrap::Repeat;
     bool smooth = true;  ///< linear filtering (else nearest)
     bool mipmaps = true;
