@@ -17,6 +17,7 @@ void Tween::Play(bool forward) {
 
 void Tween::ResetToBeginning() {
     m_DelayLeft = delay;
+    m_DelayPending = false;
     m_Factor = m_Direction > 0.f ? 0.f : 1.f;
     Sample(m_Factor);
 }
@@ -41,7 +42,8 @@ void Tween::Restart(float newDuration, float newDelay) {
     delay = newDelay;
     m_Direction = 1.f;
     m_Factor = 0.f;
-    m_DelayLeft = newDelay;
+    m_DelayLeft = 0.f;
+    m_DelayPending = true;
 }
 
 void Tween::Sample(float factor) {
@@ -65,6 +67,10 @@ void Tween::Complete() {
 void Tween::Update() {
     if (!m_Playing) return;
     float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (m_DelayPending) {
+        m_DelayLeft = delay;
+        m_DelayPending = false;
+    }
     if (m_DelayLeft > 0.f) {
         m_DelayLeft -= dt;
         if (m_DelayLeft > 0.f) return;

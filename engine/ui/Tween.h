@@ -25,6 +25,7 @@ public:
     std::function<float(float)> curve;
     Style style = Style::Once;
     float duration = 1.f;
+    /// Seconds to wait before moving; read when the play first updates, so it may be set after Begin().
     float delay = 0.f;
     bool ignoreTimeScale = false;
     /// Destroy this component once the play ended (completed or stopped); for one-shot tweens.
@@ -64,6 +65,7 @@ private:
 
     float m_Factor = 0.f;
     float m_DelayLeft = 0.f;
+    bool m_DelayPending = false;  ///< `delay` not yet read for this play
     float m_Direction = 1.f;
     bool m_Playing = false;
 };

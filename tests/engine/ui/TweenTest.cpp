@@ -75,6 +75,21 @@ TEST_F(TweenTest, ScaledTimeAndDelayStandStillAtTimeScaleZero) {
     EXPECT_NEAR(o.transform().localPosition().x, 50.f, 1e-3f);
 }
 
+// A fade that starts after a wait: the delay is set on the tween Begin() returned, as callers do.
+TEST_F(TweenTest, DelaySetAfterBeginIsWaitedOut) {
+    std::vector<float> values;
+    TweenFloat& f = TweenFloat::Begin(bg(), 0.5f, 1.f, 0.f, [&](float v) { values.push_back(v); });
+    f.delay = 3.f;
+    f.onFinished = Record();
+    world.Step(29, 0.1);
+    EXPECT_TRUE(values.empty()) << "moved during the delay";
+    world.Step(3, 0.1);  // 3.2 s: 0.2 s into the fade
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back(), 0.6f, 0.05f);
+    world.Step(10, 0.1);
+    EXPECT_EQ(results, std::vector<TweenResult>{TweenResult::Completed});
+}
+
 TEST_F(TweenTest, StopDoesNotCompleteAndABeginReplacesThePreviousPlay) {
     Engine::SceneObject& o = bg();
     TweenAlpha& a = TweenAlpha::Begin(o, 1.f, 0.f);  // no widget: nothing to fade, still times
