@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "framework/Log/CueFileLogOutput.h"
-#include "framework/ServicesSupport/LogCapture.h"
-#include "framework/ServicesSupport/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -43,14 +43,14 @@ const std::regex kTimeTab(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\t)");
 TEST(CueFileLogOutputTest, FileNameHasNoLeadingZeros) {
     EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 3, 5, 7, 8, 9)), "ZorIdur202435789");
     EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 12, 31, 23, 59, 0)), "ZorIdur2024123123590");
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
     EXPECT_EQ(output.filePath(), dir.str() + "/ZorIdurLog/ZorIdur202435789.txt");
     EXPECT_TRUE(std::filesystem::exists(output.filePath()));
 }
 
 TEST(CueFileLogOutputTest, PlainLinesAreSingleAndErrorsAreFramed) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     std::string path;
     {
         CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
@@ -79,7 +79,7 @@ TEST(CueFileLogOutputTest, PlainLinesAreSingleAndErrorsAreFramed) {
 }
 
 TEST(CueFileLogOutputTest, ErrorWithoutTraceStillHasItsLine) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     std::string path;
     {
         CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
@@ -94,7 +94,7 @@ TEST(CueFileLogOutputTest, ErrorWithoutTraceStillHasItsLine) {
 }
 
 TEST(CueFileLogOutputTest, ASecondRunWithTheSameNameAppends) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     std::string path;
     for (const char* text : {"first run", "second run"}) {
         CueFileLogOutput output(dir.str(), MakeTime(2024, 1, 11, 1, 1, 1));
@@ -108,7 +108,7 @@ TEST(CueFileLogOutputTest, ASecondRunWithTheSameNameAppends) {
 }
 
 TEST(CueFileLogOutputTest, EveryThreadsLinesAreWrittenOnceInTheirOrder) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     constexpr int kThreads = 4;
     constexpr int kLines = 500;
     std::string path;
@@ -139,10 +139,10 @@ TEST(CueFileLogOutputTest, EveryThreadsLinesAreWrittenOnceInTheirOrder) {
 }
 
 TEST(CueFileLogOutputTest, UnopenableFileDropsEntriesAndSaysHowManyOnce) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     // A plain file where the log folder should be: the folder cannot be made.
     std::ofstream(dir.path() / "ZorIdurLog") << "in the way";
-    FrameworkTest::LogCapture log;
+    TestSupport::LogCapture log;
     {
         CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
         EXPECT_FALSE(output.isRunning());

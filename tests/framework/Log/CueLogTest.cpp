@@ -8,8 +8,8 @@
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
 #include "framework/Log/CueLog.h"
-#include "framework/ServicesSupport/TempDir.h"
 #include "framework/Singleton/SingletonRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         return ReadAll(path);
     }
 
-    FrameworkTest::TempDir data;
+    TestSupport::TempDir data;
     std::unique_ptr<Engine::HeadlessHost> host = std::make_unique<Engine::HeadlessHost>();
     std::string path;
 };

@@ -5,12 +5,12 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
-#include "framework/ServicesSupport/LogCapture.h"
-#include "framework/ServicesSupport/TempDir.h"
 #include "framework/ServicesSupport/Wav.h"
 #include "framework/Singleton/SingletonRegistry.h"
 #include "framework/Sound/SoundHelper.h"
 #include "framework/Sound/SoundManager.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Game::SoundManager;
 
@@ -41,12 +41,12 @@ protected:
         return names;
     }
 
-    FrameworkTest::TempDir package;
+    TestSupport::TempDir package;
     Engine::HeadlessHost host;
 };
 
 TEST_F(SoundManagerTest, LoadsEveryClipUnderAudioOnceAndKeepsTheFirstOfANameTwice) {
-    FrameworkTest::LogCapture log;
+    TestSupport::LogCapture log;
     SoundManager& manager = Manager();
     EXPECT_EQ(manager.clipCount(), 8u);
     EXPECT_EQ(log.Count(Engine::LogType::Warning,

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "framework/ServicesSupport/LogCapture.h"
-#include "framework/ServicesSupport/TempDir.h"
 #include "framework/Util/FileHelper.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Game::FileHelper;
 
 namespace {
 
 TEST(FileHelperTest, TextWrittenIsReadBackAndReplacedOnTheNextWrite) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     const std::string path = (dir.path() / "a.txt").string();
     ASSERT_TRUE(FileHelper::WriteText("first, longer text", path));
     ASSERT_TRUE(FileHelper::WriteText("second", path));
@@ -20,8 +20,8 @@ TEST(FileHelperTest, TextWrittenIsReadBackAndReplacedOnTheNextWrite) {
 }
 
 TEST(FileHelperTest, FailuresWarnAndGiveNothing) {
-    FrameworkTest::TempDir dir;
-    FrameworkTest::LogCapture log;
+    TestSupport::TempDir dir;
+    TestSupport::LogCapture log;
     const std::string missing = (dir.path() / "missing.txt").string();
     EXPECT_FALSE(FileHelper::ReadText(missing, FileHelper::LoadType::IO).has_value());
     EXPECT_EQ(log.Count(Engine::LogType::Warning,

@@ -12,11 +12,11 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/AppConst.h"
-#include "framework/ServicesSupport/LogCapture.h"
-#include "framework/ServicesSupport/TempDir.h"
 #include "framework/Util/CustomComparer.h"
 #include "framework/Util/FPS.h"
 #include "framework/Util/GameUtil.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Game::GameUtil;
 
@@ -74,7 +74,7 @@ TEST_F(StarCountTest, ScoreAtAThresholdEarnsThatStar) {
 }
 
 TEST_F(StarCountTest, LevelWithoutRulesGivesNoStarsAndSaysSo) {
-    FrameworkTest::LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(GameUtil::CalculateStarCount(10999, 100000), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "10999"), 1);
 }
@@ -114,7 +114,7 @@ TEST(GameUtilTest, RandomPicksNeedEnoughItems) {
 }
 
 TEST(GameUtilTest, Md5OfFilesMatchesThePublishedVectors) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     struct Case {
         std::string content;
         const char* digest;
@@ -207,7 +207,7 @@ TEST_F(ViewConversionTest, TablePointsMapToTheUIOverThem) {
 }
 
 TEST(AppConstTest, SaveFolderAndStreamingURLFollowThePlatformPaths) {
-    FrameworkTest::TempDir dir;
+    TestSupport::TempDir dir;
     Engine::Paths::SetPersistentDataPath(dir.str());
     EXPECT_EQ(AppConst::DataPath(), dir.str() + "/fecazl/");
     Engine::Paths::SetPersistentDataPath("");

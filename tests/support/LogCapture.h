@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace FrameworkTest {
+namespace TestSupport {
 
 class LogCapture {
 public:
@@ -30,18 +30,26 @@ public:
         std::lock_guard lock(m_Mutex);
         return m_Lines;
     }
+    /// Lines of any type whose text contains `part`.
+    int Count(const std::string& part) const {
+        return CountIf([&](const Line& l) { return l.text.find(part) != std::string::npos; });
+    }
     /// Lines of that type whose text contains `part`.
     int Count(Engine::LogType type, const std::string& part) const {
-        std::lock_guard lock(m_Mutex);
-        return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const Line& l) {
-            return l.type == type && l.text.find(part) != std::string::npos;
-        }));
+        return CountIf(
+            [&](const Line& l) { return l.type == type && l.text.find(part) != std::string::npos; });
     }
 
 private:
+    template <class P>
+    int CountIf(P&& match) const {
+        std::lock_guard lock(m_Mutex);
+        return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(), match));
+    }
+
     mutable std::mutex m_Mutex;
     std::vector<Line> m_Lines;
     int m_Hook = 0;
 };
 
-}  // namespace FrameworkTest
+}  // namespace TestSupport

@@ -4,14 +4,14 @@
 #include <random>
 #include <string>
 
-namespace FrameworkTest {
+namespace TestSupport {
 
 class TempDir {
 public:
     TempDir() {
         std::random_device rd;
         m_Path = std::filesystem::temp_directory_path() /
-                 ("pool-fwsvc-" + std::to_string(rd()) + std::to_string(rd()));
+                 ("pool-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(m_Path);
     }
     ~TempDir() {
@@ -26,4 +26,5 @@ public:
 private:
     std::filesystem::path m_Path;
 };
-}  // namespace FrameworkTest
+
+}  // namespace TestSupport
