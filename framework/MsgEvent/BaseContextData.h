@@ -1,7 +1,8 @@
 #pragma once
 // BaseContextData: a named bag handed to a scene (or, in the UI layer's own form, to a window) when it
 // starts: a main payload `data`, a string-keyed value map and a string-keyed action map, each made on
-// first write and enumerated in insertion order. Empty keys are ignored.
+// first write and enumerated in insertion order. Empty keys are ignored. The value map is the DataBag
+// base (Get, GetAs, Set, Add, Remove, ContainsKey, enumeration), the same bag a MessageEvent carries.
 #include <any>
 #include <functional>
 #include <string>
@@ -11,33 +12,15 @@
 
 namespace Game {
 
-class BaseContextData {
+class BaseContextData : public MsgEvent::DataBag<std::any> {
 public:
-    using DataMap = OrderedMap<std::string, std::any>;
+    using DataMap = Map;
     using Action = std::function<void()>;
 
     virtual ~BaseContextData() = default;
 
     const std::string& name() const { return m_Name; }
     std::any data;
-
-    std::any Get(std::string_view key) const {
-        const std::any* v = m_Datas.Find(key);
-        return v ? *v : std::any{};
-    }
-    template <class T>
-    T GetAs(std::string_view key, T fallback = T{}) const {
-        const std::any* v = m_Datas.Find(key);
-        if (!v) return fallback;
-        if (const T* t = std::any_cast<T>(v)) return *t;
-        return fallback;
-    }
-    void Set(std::string_view key, std::any value) { m_Datas.Set(key, std::move(value)); }
-    void Add(std::string_view key, std::any value) { m_Datas.Set(key, std::move(value)); }
-    void Remove(std::string_view key) { m_Datas.Remove(key); }
-    bool ContainsKey(std::string_view key) const { return m_Datas.ContainsKey(key); }
-    auto begin() const { return m_Datas.begin(); }
-    auto end() const { return m_Datas.end(); }
 
     /// Adds or replaces; an absent action or empty key is ignored.
     void AddAction(std::string_view key, Action action) {
@@ -46,10 +29,7 @@ public:
     void RemoveAction(std::string_view key) { m_Actions.Remove(key); }
     bool ContainsActionKey(std::string_view key) const { return m_Actions.ContainsKey(key); }
     /// The action under `key`, or an empty one.
-    Action GetAction(std::string_view key) const {
-        const Action* a = m_Actions.Find(key);
-        return a ? *a : Action{};
-    }
+    Action GetAction(std::string_view key) const { return m_Actions.Get(key); }
 
 protected:
     BaseContextData() = default;
@@ -64,7 +44,6 @@ protected:
 
 private:
     std::string m_Name;
-    MsgEvent::DataBag<std::any> m_Datas;
     MsgEvent::DataBag<Action> m_Actions;
 };
 

@@ -14,11 +14,6 @@ MessageEvent::MessageEvent(std::string messageType, const void* sender, std::any
         for (const auto& [key, value] : *dataDic) Set(key, value);
 }
 
-std::any MessageEvent::Get(std::string_view key) const {
-    const std::any* v = m_Datas.Find(key);
-    return v ? *v : std::any{};
-}
-
 void MessageEvent::Send() {
     MessageCenter::Instance()->SendMessage(this);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // MessageEvent: one message of the bus: its type name, the sender, a free payload, an optional reply
-// callback and a string-keyed data bag. Typed messages derive from it, fill their fields before Send,
-// and are received as MessageEvent& (listeners dynamic_cast to read the fields): the bus passes the very
-// object the sender built.
+// callback and a string-keyed data bag (the DataBag base: Get, GetAs, Set, Add, Remove, ContainsKey,
+// enumeration). Typed messages derive from it, fill their fields before Send, and are received as
+// MessageEvent& (listeners dynamic_cast to read the fields): the bus passes the very object the sender
+// built.
 #include <any>
 #include <functional>
 #include <string>
@@ -14,9 +15,9 @@ namespace Game::MsgEvent {
 
 using MessageReplyDelegate = std::function<void(const std::any& replyData)>;
 
-class MessageEvent {
+class MessageEvent : public DataBag<std::any> {
 public:
-    using DataMap = OrderedMap<std::string, std::any>;
+    using DataMap = Map;
 
     /// Throws std::invalid_argument "Message() : messageType should not be null !" for an empty type.
     explicit MessageEvent(std::string messageType, const void* sender = nullptr, std::any content = {},
@@ -31,23 +32,6 @@ public:
     std::any content;
     MessageReplyDelegate reply;
 
-    /// The value under `key`; an empty any when absent.
-    std::any Get(std::string_view key) const;
-    /// The value under `key` as T, or `fallback` when absent or of another type.
-    template <class T>
-    T GetAs(std::string_view key, T fallback = T{}) const {
-        const std::any* v = m_Datas.Find(key);
-        if (!v) return fallback;
-        if (const T* t = std::any_cast<T>(v)) return *t;
-        return fallback;
-    }
-    void Set(std::string_view key, std::any value) { m_Datas.Set(key, std::move(value)); }
-    void Add(std::string_view key, std::any value) { m_Datas.Set(key, std::move(value)); }
-    void Remove(std::string_view key) { m_Datas.Remove(key); }
-    bool ContainsKey(std::string_view key) const { return m_Datas.ContainsKey(key); }
-    auto begin() const { return m_Datas.begin(); }
-    auto end() const { return m_Datas.end(); }
-
     /// Dispatches this message through the bus at once.
     void Send();
     static void SendMsg(std::string messageType);
@@ -57,7 +41,6 @@ public:
 private:
     std::string m_Type;
     const void* m_Sender = nullptr;
-    DataBag<std::any> m_Datas;
 };
 
 }  // namespace Game::MsgEvent
