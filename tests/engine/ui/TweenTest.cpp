@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "UITestWorld.h"
 #include "engine/ui/SpringPosition.h"
 #include "engine/ui/TweenPath.h"
+#include "engine/ui/TweenShakeRotation.h"
 #include "engine/ui/TweenTypes.h"
 
 using namespace Engine::UI;
@@ -138,6 +141,34 @@ TEST_F(TweenTest, FloatTweensCallTheirSetterAndGoAwayWhenDone) {
     EXPECT_NEAR(values.front(), 12.f, 1e-4f);
     EXPECT_FALSE(handle);
     EXPECT_EQ(results, std::vector<TweenResult>{TweenResult::Completed});
+}
+
+// The lock of a locked level shakes about z for 0.2 s (30 degrees, 30 swings a second, randomness 45)
+// and a second tap shakes again while the first still runs.
+TEST_F(TweenTest, RotationShakesSwingBothWaysFadeAndEndWhereTheyBegan) {
+    Engine::SceneObject& lock = bg();
+    auto& first = TweenShakeRotation::Begin(lock, 0.2f, {0, 0, 30}, 30, 45.f);
+    first.onFinished = Record();
+    float lowest = 0.f, highest = 0.f;
+    for (float t = 0.f; t <= 1.f; t += 0.01f) {
+        const glm::vec3 o = first.Offset(t);
+        EXPECT_EQ(glm::vec2(o.x, o.y), glm::vec2(0.f)) << t;
+        EXPECT_LE(std::abs(o.z), 30.f + 1e-4f) << t;
+        lowest = std::min(lowest, o.z);
+        highest = std::max(highest, o.z);
+    }
+    EXPECT_LT(lowest, -15.f);
+    EXPECT_GT(highest, 15.f);
+    EXPECT_LT(std::abs(first.Offset(0.9f).z), 6.f) << "the swing fades towards the end";
+    EXPECT_EQ(first.Offset(1.f), glm::vec3(0.f)) << "it ends where it began";
+
+    world.Step(3, 0.02);
+    auto& second = TweenShakeRotation::Begin(lock, 0.2f, {0, 0, 30}, 30, 45.f);
+    EXPECT_NE(&first, &second);
+    second.onFinished = Record();
+    world.Step(20, 0.02);
+    EXPECT_EQ(results, (std::vector<TweenResult>{TweenResult::Completed, TweenResult::Completed}));
+    EXPECT_TRUE(lock.GetComponents<TweenShakeRotation>().empty());
 }
 
 TEST_F(TweenTest, PathsPassThroughTheirPoints) {
