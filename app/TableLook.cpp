@@ -75,7 +75,16 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
 
     // ---- cloth: the bed up to the rails, and the table body under it
     SceneObject& cloth = Child(engine, "Cloth", &table, Layers::Graund);
-    auto clothMat = Lit(glm::vec3(1.f));
+    // The cloth is flat, so its light is the same everywhere: bake it into the colour and draw it
+    // unlit (it covers most of the screen; per-pixel lighting there is the frame's largest cost).
+    auto clothMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
+    {
+        const glm::vec3 towardsLight =
+            -(Engine::Transform::EulerToQuat(d.light.eulerAngles) * glm::vec3(0, 0, 1));
+        const glm::vec3 lit =
+            d.light.ambient + d.light.color * d.light.intensity * std::max(0.f, towardsLight.y);
+        clothMat->color = glm::vec4(lit, 1.f);
+    }
     clothMat->mainTexture = TableTextures::Cloth(d.clothColor);
     AddRenderer(cloth, Mesh::Quad(), clothMat);
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
