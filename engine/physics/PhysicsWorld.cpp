@@ -233,8 +233,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.m_Actor = nullptr;
     if (!actor || actor->rigidbody != &body) return;
     actor->rigidbody = nullptr;
-    // Pairs of a body that leaves end without an exit; its colliders become static.
-    for (Collider* c : actor->colliders) DropPairsOf(m_Impl->pairs, c->m_PhysicsId);
+    // Its colliders stay and become static: their pairs go on through the next step's diff, so a
+    // touch that ends with the body gets its Exit and one that goes on (another body still there)
+    // stays one touch, the same whether the body goes now or at the end of the frame.
     MarkDirty(*actor->object);
     BuiltActor(*actor->object);
 }

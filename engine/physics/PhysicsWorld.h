@@ -13,7 +13,9 @@
 // - A pair touches during a fixed step when any of its internal steps found it overlapping (a trigger
 //   pair) or within the sum of the two contact offsets (a solid pair). Enter comes in the first fixed
 //   step it touches, Stay in each further one, Exit in the first one it does not; a pair whose collider
-//   is disabled, destroyed or loses its body simply ends, without an Exit.
+//   is disabled or destroyed simply ends, without an Exit. A collider whose body goes stays in its
+//   pairs as a static one: the next step ends them with an Exit, or goes on with Stay while the other
+//   side still has a body there.
 // - Solid pairs report when at least one side is a dynamic body; trigger pairs when at least one side
 //   has a body (kinematic included). Static against static never reports.
 // - Every component of the object is called, disabled ones too (they may enable themselves).

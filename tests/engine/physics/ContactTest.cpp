@@ -304,6 +304,69 @@ INSTANTIATE_TEST_SUITE_P(Ways, RemovalInCallbackTest,
                                            Removal::DestroyColliderNow, Removal::DisableCollider,
                                            Removal::DeactivateObject));
 
+/// How a ball's body goes while the ball sits in a trigger: at once or at the end of the frame, as
+/// the table does when the balls come to rest.
+enum class BodyRemoval { Now, EndOfFrame };
+
+class BodyLeavesTriggerTest : public PhysicsFixture, public ::testing::WithParamInterface<BodyRemoval> {
+protected:
+    void RemoveBody(SceneObject& ball) {
+        Rigidbody* rb = ball.GetComponent<Rigidbody>();
+        if (GetParam() == BodyRemoval::Now)
+            engine.DestroyImmediate(rb);
+        else
+            engine.Destroy(rb);
+        ball.GetComponent<SphereCollider>()->SetIsTrigger(true);
+    }
+};
+
+TEST_P(BodyLeavesTriggerTest, RestingInAPocketEndsTheTouchAndWakingStartsOneNew) {
+    SceneObject& pocket = Box({3.f, kRadius, 0.f}, {1.f, 1.f, 1.f}, Layers::Graund, "pocket");
+    pocket.GetComponent<BoxCollider>()->SetIsTrigger(true);
+    auto& counter = pocket.AddComponent<ContactCounter>();
+    SceneObject& ball = Ball({3.f, 0.f, 0.f});
+    Steps(3);
+    ASSERT_EQ(counter.Count("TriggerEnter"), 1);
+
+    RemoveBody(ball);  // the table rests with the ball inside the trigger
+    Steps(3);
+    EXPECT_EQ(counter.Count("TriggerExit"), 1);
+    EXPECT_EQ(counter.events.back(), "TriggerExit");
+
+    ball.GetComponent<SphereCollider>()->SetIsTrigger(false);  // the next stroke wakes it there
+    AddBallBody(ball);
+    Steps(3);
+    EXPECT_EQ(counter.Count("TriggerEnter"), 2);
+    EXPECT_EQ(counter.Count("TriggerExit"), 1);
+}
+
+TEST_P(BodyLeavesTriggerTest, TouchWithABodyStillThereStaysOneTouch) {
+    // A moving trigger zone (kinematic body) over a ball; the zone's body goes, the ball's stays.
+    SceneObject& zone = engine.CreateObject("zone");
+    zone.SetLayer(Layers::Graund);
+    zone.transform().SetPosition({0.f, kRadius, 0.f});
+    auto& shape = zone.AddComponent<SphereCollider>();
+    shape.SetRadius(1.f);
+    shape.SetIsTrigger(true);
+    zone.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& counter = zone.AddComponent<ContactCounter>();
+    Ball({0.f, 0.f, 0.f});
+    Steps(3);
+    ASSERT_EQ(counter.Count("TriggerEnter"), 1);
+
+    if (GetParam() == BodyRemoval::Now)
+        engine.DestroyImmediate(zone.GetComponent<Rigidbody>());
+    else
+        engine.Destroy(zone.GetComponent<Rigidbody>());
+    Steps(3);
+    EXPECT_EQ(counter.Count("TriggerEnter"), 1);
+    EXPECT_EQ(counter.Count("TriggerExit"), 0);
+    EXPECT_EQ(counter.events.back(), "TriggerStay");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BodyLeavesTriggerTest,
+                         ::testing::Values(BodyRemoval::Now, BodyRemoval::EndOfFrame));
+
 TEST_F(ContactTest, BodyAddedInsideACallbackMovesFromTheNextStep) {
     // The cue ball reaches a cushion first and wakes a resting ball from inside the callback.
     struct Waker : Component {
