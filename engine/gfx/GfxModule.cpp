@@ -3,7 +3,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
@@ -168,16 +167,23 @@ void GfxModule::RemoveOverlayRenderer(int id) {
 std::vector<unsigned char> GfxModule::ReadLastFrameRGB() const {
     if (!m_Window || !m_Fbo || m_FramesRendered == 0) return {};
     const int w = m_TargetSize.x, h = m_TargetSize.y;
-    std::vector<unsigned char> bottomUp(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    // RGBA is the read format every GL (and GL ES) accepts; alpha is dropped on the way out, since
+    // blended overlays leave it below 1 and a picture with it looks washed out.
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    std::vector<unsigned char> topDown(bottomUp.size());
-    const size_t row = static_cast<size_t>(w) * 3;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(topDown.data() + static_cast<size_t>(y) * row,
-                    bottomUp.data() + static_cast<size_t>(h - 1 - y) * row, row);
+    std::vector<unsigned char> topDown(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* src = rgba.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        unsigned char* dst = topDown.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 3;
+        for (int x = 0; x < w; ++x, src += 4, dst += 3) {
+            dst[0] = src[0];
+            dst[1] = src[1];
+            dst[2] = src[2];
+        }
+    }
     return topDown;
 }
 
