@@ -10,10 +10,7 @@ ObjectPool<void>::ObjectPool(TemplatePtr prefab, int increaseCount, Engine::Scen
       m_IdleParent(idleParent) {}
 
 void ObjectPool<void>::Alloc(int allocCount) {
-    if (m_MaxCount > 0) {
-        if (Count() >= m_MaxCount) return;
-        allocCount = std::min(allocCount, m_MaxCount - Count());
-    }
+    allocCount = AllowedAllocCount(allocCount, Count(), m_MaxCount);
     if (!m_Prefab) return;
     for (int i = 0; i < allocCount; ++i) {
         Engine::SceneObject& go = Engine::Instantiate(*m_Prefab, m_IdleParent.Get());

@@ -24,6 +24,12 @@ namespace Game::ObjPool::Core {
 
 using TemplatePtr = std::shared_ptr<Engine::Template>;
 
+/// How many of `allocCount` new instances a pool holding `count` may make under `maxCount` (0: no cap).
+inline int AllowedAllocCount(int allocCount, int count, int maxCount) {
+    if (maxCount <= 0) return allocCount;
+    return std::max(0, std::min(allocCount, maxCount - count));
+}
+
 template <class T = void>
 class ObjectPool;
 
@@ -68,10 +74,7 @@ public:
     /// Makes up to `allocCount` idle items. An instance without T is a set-up fault: it throws
     /// std::logic_error "ObjectPool<T> : Alloc() : T is null! T = T", leaving that instance idle.
     void Alloc(int allocCount) {
-        if (m_MaxCount > 0) {
-            if (Count() >= m_MaxCount) return;
-            allocCount = std::min(allocCount, m_MaxCount - Count());
-        }
+        allocCount = AllowedAllocCount(allocCount, Count(), m_MaxCount);
         if (!m_Prefab) return;
         for (int i = 0; i < allocCount; ++i) {
             Engine::SceneObject& go = Engine::Instantiate(*m_Prefab, m_IdleParent.Get());

@@ -64,6 +64,22 @@ TEST_F(ObjPoolManagerTest, PushRoutesByTemplateNameAndRefusesWhatItDidNotHandOut
     EXPECT_EQ(PoolHelper::Pop(kGlow), glow) << "the idle instance is handed out again";
 }
 
+TEST_F(ObjPoolManagerTest, CappedPlainPoolMakesNoMoreThanItsCap) {
+    auto prefab = Engine::Resources::Load<Engine::Template>(kGlow);
+    ASSERT_NE(prefab, nullptr);
+    Engine::SceneObject& holder = engine().CreateObject("holder");
+    Game::ObjPool::Core::ObjectPool<> pool(prefab, 2, &holder, 3);
+    pool.Alloc(5);
+    EXPECT_EQ(pool.idleCount(), 3) << "the pre-fill is cut to the cap";
+    std::vector<Engine::SceneObject*> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool.Pop());
+    for (Engine::SceneObject* o : out) ASSERT_NE(o, nullptr);
+    EXPECT_EQ(pool.Pop(), nullptr) << "growth stops at the cap";
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_TRUE(pool.Push(out[0]));
+    EXPECT_EQ(pool.Pop(), out[0]);
+}
+
 TEST_F(ObjPoolManagerTest, PushWithoutAManagerMakesNone) {
     Engine::SceneObject& go = engine().CreateObject("Glow(Clone)");
     EXPECT_FALSE(PoolHelper::Push(&go));
