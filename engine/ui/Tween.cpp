@@ -55,12 +55,16 @@ void Tween::Complete() {
     m_Playing = false;
     SetEnabled(false);
     if (autoDestroy) sceneObject().engine().Destroy(this);
+    Notify(TweenResult::Completed);
+}
+
+void Tween::Notify(TweenResult result) {
     if (!onFinished) return;
     auto fn = std::move(onFinished);
     onFinished = nullptr;
     Tween* previous = current;
     current = this;
-    fn(TweenResult::Completed);
+    fn(result);
     current = previous;
 }
 
@@ -102,14 +106,9 @@ void Tween::Update() {
 }
 
 void Tween::OnDestroy() {
-    if (!m_Playing || !onFinished) return;
+    if (!m_Playing) return;
     m_Playing = false;
-    auto fn = std::move(onFinished);
-    onFinished = nullptr;
-    Tween* previous = current;
-    current = this;
-    fn(TweenResult::TargetDestroyed);
-    current = previous;
+    Notify(TweenResult::TargetDestroyed);
 }
 
 }  // namespace Engine::UI

@@ -62,6 +62,8 @@ protected:
 
 private:
     void Complete();
+    /// Runs and clears onFinished, with `current` pointing at this tween meanwhile.
+    void Notify(TweenResult result);
 
     float m_Factor = 0.f;
     float m_DelayLeft = 0.f;
