@@ -61,8 +61,12 @@ void WebRequest::Run() {
     m_Finished.store(true, std::memory_order_release);
 }
 
+bool WebRequest::IsFinished() const {
+    return m_Finished.load(std::memory_order_acquire);
+}
+
 bool WebRequest::TryComplete() {
-    if (!m_Finished.load(std::memory_order_acquire)) return false;
+    if (!IsFinished()) return false;
     {
         std::lock_guard lock(m_Mutex);
         m_Error = std::move(m_PendingError);
@@ -87,19 +91,35 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Completion onDone) 
     WebRequestModule* module = engine->GetModule<WebRequestModule>();
     if (!module) module = &engine->AddModule<WebRequestModule>();
     module->Add(request);
-    // Detached: the thread owns a reference, so the request outlives an engine torn down meanwhile.
-    std::thread([request] { request->Run(); }).detach();
     return request;
+}
+
+void WebRequestModule::Add(std::shared_ptr<WebRequest> request) {
+    // The worker borrows the request: the job keeps it alive until the worker is joined, so the last
+    // reference never goes on the worker thread.
+    WebRequest* raw = request.get();
+    m_Pending.push_back({std::move(request), std::thread([raw] { raw->Run(); })});
+}
+
+WebRequestModule::~WebRequestModule() {
+    for (Job& job : m_Pending)
+        if (job.worker.joinable()) job.worker.join();
 }
 
 void WebRequestModule::OnFrameStart() {
     // Completions may start new requests: walk a snapshot and keep what is added meanwhile.
-    std::vector<std::shared_ptr<WebRequest>> pending;
+    std::vector<Job> pending;
     pending.swap(m_Pending);
-    std::vector<std::shared_ptr<WebRequest>> still;
-    for (auto& request : pending)
-        if (!request->TryComplete()) still.push_back(std::move(request));
-    still.insert(still.end(), m_Pending.begin(), m_Pending.end());
+    std::vector<Job> still;
+    for (Job& job : pending) {
+        if (!job.request->IsFinished()) {
+            still.push_back(std::move(job));
+            continue;
+        }
+        job.worker.join();  // it has stored its result and is returning
+        job.request->TryComplete();
+    }
+    for (Job& job : m_Pending) still.push_back(std::move(job));
     m_Pending = std::move(still);
 }
 

@@ -2,6 +2,8 @@
 // Reading a package file by URL ("file:///.../StreamingAssets/Data/level.json", or a plain path), the way
 // a download would: the read runs on a worker thread and its result is handed over on the main thread
 // at the start of a later frame (WebRequestModule), so the caller may wait for isDone in a routine.
+// The module owns the worker threads and joins them: none outlives the engine, and a completion and
+// what it captures are destroyed on the main thread.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,8 +41,9 @@ public:
 
 private:
     friend class WebRequestModule;
-    void Run();          ///< worker thread: reads into the pending fields
-    bool TryComplete();  ///< main thread: moves a finished result into the visible fields
+    void Run();               ///< worker thread: reads into the pending fields
+    bool IsFinished() const;  ///< any thread: Run has stored its result
+    bool TryComplete();       ///< main thread: moves a finished result into the visible fields
 
     std::string m_Url;
     Completion m_OnDone;
@@ -53,15 +57,22 @@ private:
     std::vector<std::uint8_t> m_PendingData;
 };
 
-/// Hands finished requests over at the start of each frame. Added by WebRequest::Get when missing.
+/// Runs each request on a worker thread and hands finished ones over at the start of each frame.
+/// Added by WebRequest::Get when missing. Its destruction (with the engine) waits for the workers.
 class WebRequestModule final : public EngineModule {
 public:
+    ~WebRequestModule() override;
     void OnFrameStart() override;
-    void Add(std::shared_ptr<WebRequest> request) { m_Pending.push_back(std::move(request)); }
+    /// Starts the request's worker thread.
+    void Add(std::shared_ptr<WebRequest> request);
     std::size_t pendingCount() const { return m_Pending.size(); }
 
 private:
-    std::vector<std::shared_ptr<WebRequest>> m_Pending;
+    struct Job {
+        std::shared_ptr<WebRequest> request;  ///< kept until the worker is joined
+        std::thread worker;
+    };
+    std::vector<Job> m_Pending;
 };
 
 }  // namespace Engine

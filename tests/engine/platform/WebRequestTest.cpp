@@ -52,6 +52,25 @@ TEST(WebRequestTest, MissingFilesAndOtherSchemesReportAnError) {
     }
 }
 
+TEST(WebRequestTest, EngineGoneBeforeTheReadEndsWaitsForTheWorker) {
+    // A large file keeps the worker reading while the engine goes away; what the completion captured
+    // must then go on the main thread, once no worker is left.
+    TempDir dir;
+    dir.Put("big.bin", std::string(64 * 1024 * 1024, 'x'));
+    struct Sentinel {
+        explicit Sentinel(std::thread::id* where) : destroyedOn(where) {}
+        ~Sentinel() { *destroyedOn = std::this_thread::get_id(); }
+        std::thread::id* destroyedOn;
+    };
+    std::thread::id destroyedOn;
+    {
+        auto sentinel = std::make_shared<Sentinel>(&destroyedOn);
+        HeadlessHost host;
+        WebRequest::Get(dir / "big.bin", [sentinel](const WebRequest&) {});
+    }
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+}
+
 TEST(WebRequestTest, UrlToPath) {
     struct Case {
         const char* url;
