@@ -158,6 +158,9 @@ TEST(WordTablesCheck, EveryListedWordExistsInEveryLanguageWithItsPlaceholders) {
 std::map<std::string, std::set<int>> ScanSources() {
     static const std::regex word(R"((?:GetWordMsgByID|SetLocalizationText)\s*\(\s*([0-9]+)\s*[,)])");
     static const std::regex agent(R"(SetText\s*\(\s*([0-9]+)\s*[,)])");
+    // The agent's form with a prefix first: SetText("+{0}%", 49, "", args) or SetText(prefix, 49, ...).
+    static const std::regex agentWithPrefix(
+        R"(SetText\s*\(\s*(?:"[^"]*"|[A-Za-z_][A-Za-z0-9_.]*)\s*,\s*([0-9]+)\s*,)");
     static const std::regex global(R"(GetGlobalMsgByID\s*\(\s*([0-9]+)\s*\))");
     std::map<std::string, std::set<int>> out;
     const fs::path root = SourceDir();
@@ -182,7 +185,7 @@ std::map<std::string, std::set<int>> ScanSources() {
         } catch (const std::exception&) {
             continue;
         }
-        for (const auto* re : {&word, &agent})
+        for (const auto* re : {&word, &agent, &agentWithPrefix})
             for (auto m = std::sregex_iterator(text.begin(), text.end(), *re); m != std::sregex_iterator();
                  ++m)
                 out["word"].insert(std::stoi((*m)[1].str()));
