@@ -158,21 +158,29 @@ unsigned PhysicsWorld::GetLayerCollisionMask(int layer) const {
 
 // ---------------------------------------------------------------- registration
 
+namespace {
+/// The object's actor, made (last in walking order) when it has none yet.
+Actor* ActorOf(Detail::WorldImpl& impl, SceneObject& object) {
+    Actor*& slot = impl.byObject[&object];
+    if (!slot) {
+        auto actor = std::make_unique<Actor>();
+        actor->order = impl.nextActorOrder++;
+        actor->object = &object;
+        actor->objectToken = object.Token();
+        slot = actor.get();
+        impl.actors.push_back(std::move(actor));
+    }
+    return slot;
+}
+}  // namespace
+
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.m_World == this) return;
     collider.m_World = this;
     collider.m_PhysicsId = m_NextId++;
     collider.m_AttachedBody = nullptr;
     SceneObject& object = collider.sceneObject();
-    Actor*& slot = m_Impl->byObject[&object];
-    if (!slot) {
-        auto actor = std::make_unique<Actor>();
-        actor->order = m_Impl->nextActorOrder++;
-        actor->object = &object;
-        actor->objectToken = object.Token();
-        slot = actor.get();
-        m_Impl->actors.push_back(std::move(actor));
-    }
+    Actor* slot = ActorOf(*m_Impl, object);
     slot->colliders.push_back(&collider);
     MarkDirty(object);
 }
@@ -180,15 +188,7 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body.m_World == this) return;
     SceneObject& object = body.sceneObject();
-    Actor*& slot = m_Impl->byObject[&object];
-    if (!slot) {
-        auto actor = std::make_unique<Actor>();
-        actor->order = m_Impl->nextActorOrder++;
-        actor->object = &object;
-        actor->objectToken = object.Token();
-        slot = actor.get();
-        m_Impl->actors.push_back(std::move(actor));
-    }
+    Actor* slot = ActorOf(*m_Impl, object);
     if (slot->rigidbody && slot->rigidbody != &body) {
         Log::Error(
             Format("PhysicsWorld: '{0}' already has a Rigidbody; the second one is ignored", object.name()));
