@@ -64,4 +64,27 @@ TEST_F(CoroutineControllerTest, WrappedRoutinePausesAndReportsItsEnd) {
     EXPECT_EQ(CoroutineController::CreateCoroutine(Engine::Routine{}), nullptr);
 }
 
+// The wrapper re-poses each wait of the wrapped routine as its own (a predicate over the clock) and
+// holds the wrapped frame itself: ending it while suspended must free both frames exactly once.
+TEST_F(CoroutineControllerTest, WrappedRoutineKilledWhileWaitingIsFreedOnce) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    auto body = [](std::shared_ptr<int> value) -> Engine::Routine {
+        ++*value;
+        co_await Engine::WaitForSeconds{10.f};
+        ++*value;
+    };
+    auto info = CoroutineController::CreateCoroutine(body(std::move(held)));
+    std::weak_ptr<Game::CoroutineInfo> infoWatch = info;
+    info->Start();
+    info.reset();
+    Frame(3);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(*watch.lock(), 1) << "still waiting";
+    engine().DestroyImmediate(&CoroutineController::Instance()->sceneObject());
+    Frame();
+    EXPECT_TRUE(watch.expired()) << "the wrapped frame and what it captured are gone";
+    EXPECT_TRUE(infoWatch.expired()) << "the wrapper let go of its wrapper object";
+}
+
 }  // namespace
