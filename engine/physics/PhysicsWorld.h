@@ -11,7 +11,8 @@
 //
 // Contact rules:
 // - A pair touches during a fixed step when any of its internal steps found it overlapping (a trigger
-//   pair) or within the sum of the two contact offsets (a solid pair). Enter comes in the first fixed
+//   pair) or within the sum of the two contact offsets (a solid pair; two spheres only once they
+//   overlap, so a woken rack with gaps between its balls reports nothing). Enter comes in the first fixed
 //   step it touches, Stay in each further one, Exit in the first one it does not; a pair whose collider
 //   is disabled or destroyed simply ends, without an Exit. A collider whose body goes stays in its
 //   pairs as a static one: the next step ends them with an Exit, or goes on with Stay while the other

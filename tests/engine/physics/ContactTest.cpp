@@ -304,6 +304,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, RemovalInCallbackTest,
                                            Removal::DestroyColliderNow, Removal::DisableCollider,
                                            Removal::DeactivateObject));
 
+TEST_F(ContactTest, WokenRackWithGapsReportsNoContacts) {
+    // Resting balls a hair apart get their bodies at once when a stroke wakes the table.
+    constexpr float kGap = 0.011f;
+    std::vector<SceneObject*> rack;
+    std::vector<ContactCounter*> counters;
+    for (int i = 0; i < 4; ++i) {
+        rack.push_back(&Ball({static_cast<float>(i) * (2.f * kRadius + kGap), 0.f, 0.f}, false));
+        counters.push_back(&rack.back()->AddComponent<ContactCounter>());
+    }
+    Steps(2);
+    for (SceneObject* ball : rack) {
+        ball->GetComponent<SphereCollider>()->SetIsTrigger(false);
+        AddBallBody(*ball);
+    }
+    Steps(5);
+    for (ContactCounter* counter : counters) EXPECT_EQ(counter->calls, 0);
+}
+
 /// How a ball's body goes while the ball sits in a trigger: at once or at the end of the frame, as
 /// the table does when the balls come to rest.
 enum class BodyRemoval { Now, EndOfFrame };
