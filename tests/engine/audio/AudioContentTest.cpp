@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
@@ -88,6 +92,25 @@ TEST(AudioContentTest, EveryClipTheGameNamesIsInThePackageAudibleAndUnclipped) {
     EXPECT_EQ(Resources::LoadAll<AudioClip>("Audio/").size(),
               std::size(kClips));  // nothing extra, no duplicates
     EXPECT_LT(totalBytes, 6u * 1024 * 1024);
+}
+
+TEST(AudioContentTest, ASynthesisedClipPlaysToItsEndOnTheDummyDevice) {
+    HeadlessHost host;
+    ASSERT_TRUE(host.engine().AddModule<AudioModule>().isOpen()) << "SDL_AUDIODRIVER=dummy must open";
+    auto clip = Resources::Load<AudioClip>("Audio/Collide_1 #1");
+    ASSERT_NE(clip, nullptr) << "no clips in " << Paths::packagePath() << " (target audio_content)";
+    auto& source = host.engine().CreateObject("sound_0").AddComponent<AudioSource>();
+    source.SetClip(clip);
+    source.Play();
+    ASSERT_TRUE(source.isPlaying());
+    // The dummy device consumes samples in real time: the play ends after about the clip's length.
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (source.isPlaying() && elapsed() < 5.0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_GT(elapsed(), 0.8 * clip->length());
 }
 
 }  // namespace
