@@ -13,9 +13,10 @@ namespace {
 
 class TweenSequenceTest : public ::testing::Test {
 protected:
-    UITest::World world;
     std::vector<std::string> log;
     std::vector<TweenResult> results;
+    // Last, so that it goes first: sequences still running at the end report into the lists above.
+    UITest::World world;
 
     // A win window's reveal: the score counts up over 1.5 s, star i pops in at 0.25 + 0.2 i s over
     // 0.3 s and sounds when it lands, the next button shows at the end.
