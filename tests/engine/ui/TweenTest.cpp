@@ -39,8 +39,9 @@ TEST(EaseTest, ValuesAtSampleTimes) {
 class TweenTest : public ::testing::Test {
 protected:
     Engine::SceneObject& bg() { return world.Object("bg"); }
-    UITest::World world;
     std::vector<TweenResult> results;
+    // Last, so that it goes first: tweens still playing at the end report into `results`.
+    UITest::World world;
     std::function<void(TweenResult)> Record() {
         return [this](TweenResult r) { results.push_back(r); };
     }
