@@ -24,60 +24,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace DataTest {
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        m_Path = std::filesystem::temp_directory_path() /
-                 ("pool-data-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(m_Path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return m_Path; }
-    std::string str() const { return m_Path.string(); }
-
-private:
-    std::filesystem::path m_Path;
-};
-
-class LogCapture {
-public:
-    LogCapture() {
-        m_Hook = Engine::Log::AddThreadedHook(
-            [this](const std::string& text, const std::string&, Engine::LogType type) {
-                std::lock_guard lock(m_Mutex);
-                m_Lines.push_back({type, text});
-            });
-    }
-    ~LogCapture() { Engine::Log::RemoveHook(m_Hook); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    int Count(const std::string& part) const {
-        std::lock_guard lock(m_Mutex);
-        return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const auto& l) {
-            return l.second.find(part) != std::string::npos;
-        }));
-    }
-    int Count(Engine::LogType type, const std::string& part) const {
-        std::lock_guard lock(m_Mutex);
-        return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const auto& l) {
-            return l.first == type && l.second.find(part) != std::string::npos;
-        }));
-    }
-
-private:
-    mutable std::mutex m_Mutex;
-    std::vector<std::pair<Engine::LogType, std::string>> m_Lines;
-    int m_Hook = 0;
-};
+using TempDir = TestSupport::TempDir;
+using LogCapture = TestSupport::LogCapture;
 
 inline std::string SourceDir() {
 #ifdef POOL_TEST_SOURCE_DIR
