@@ -187,14 +187,16 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     auto sphere = Mesh::Sphere(32, 16);  // about 25 pixels across from the table camera
     auto quad = Mesh::Quad();
     auto shadowMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
-    shadowMat->color = {0.f, 0.f, 0.f, 0.75f};
+    shadowMat->color = {0.f, 0.f, 0.f, 0.55f};
     shadowMat->mainTexture = TableTextures::BallShadow();
     shadowMat->MakeTransparent();
     const float r = d.ballRadius;
     const glm::vec3 lightTravel = Engine::Transform::EulerToQuat(d.light.eulerAngles) * glm::vec3(0, 0, 1);
-    const glm::vec3 shadowShift = lightTravel.y < -0.1f
-                                      ? glm::vec3(lightTravel.x, 0.f, lightTravel.z) * (r / -lightTravel.y)
-                                      : glm::vec3(0.f);
+    // Shifted away from the light; half again as far as the light's angle gives, so that the shadow
+    // still shows beside the ball from the camera straight above.
+    const glm::vec3 shadowShift =
+        lightTravel.y < -0.1f ? glm::vec3(lightTravel.x, 0.f, lightTravel.z) * (1.5f * r / -lightTravel.y)
+                              : glm::vec3(0.f);
     // Rack order: apex, then the rows; the black sits in the middle of the third row (index 4), and a
     // solid and a stripe take the back corners.
     const int rackOrder[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};

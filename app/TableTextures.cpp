@@ -232,8 +232,9 @@ std::shared_ptr<Engine::Texture> TableTextures::BallShadow(int size) {
             float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
             float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.f - 1.f;
             float d = std::sqrt(dx * dx + dy * dy) / 0.42f;  // 1 at the blob's rim
-            float a = std::exp(-3.2f * d * d) * (d < 1.4f ? 1.f : 0.f);
-            a *= std::clamp((1.4f - d) * 4.f, 0.f, 1.f);
+            // Dark under the ball (its rim is at d = 0.7), a soft penumbra out to d = 1.2.
+            float t = std::clamp((1.2f - d) / 0.6f, 0.f, 1.f);
+            float a = t * t * (3.f - 2.f * t);
             pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
                 ToByte(a);
         }

@@ -19,7 +19,8 @@ public:
     static std::shared_ptr<Engine::Texture> Cloth(const glm::vec3& color, int width = 1024, int height = 512);
     /// Wood grain running along v.
     static std::shared_ptr<Engine::Texture> Wood(const glm::vec3& color, int width = 256, int height = 256);
-    /// A soft dark blob filling the middle 42% of the texture (the shadow quad is 2.4 ball units wide).
+    /// A soft dark blob: solid over the middle 30% of the texture, fading out to its middle half (the
+    /// shadow quad is 2.4 units wide, so the solid part is about a ball across).
     static std::shared_ptr<Engine::Texture> BallShadow(int size = 128);
 };
 

@@ -226,6 +226,9 @@ void Renderer::RenderCamera(Engine& engine, const Camera& camera, glm::ivec2 tar
     m_ViewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     m_CameraPos = camera.transform().position();
     const glm::vec3 forward = camera.transform().forward();
+    // Highlights need the direction to the eye. An orthographic camera looks along one direction
+    // everywhere: put its eye far back along it instead of at its position.
+    m_EyePos = camera.orthographic() ? m_CameraPos - forward * 1.0e4f : m_CameraPos;
 
     // Light: the first enabled directional light, else the settings' default.
     glm::vec3 travel = settings.defaultLightDirection;
@@ -321,7 +324,7 @@ void Renderer::DrawMesh(const Item& item, const Camera& /*camera*/) {
     glUniform3fv(p.lightDir, 1, glm::value_ptr(m_LightDir));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(m_LightColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(m_Ambient));
-    glUniform3fv(p.cameraPos, 1, glm::value_ptr(m_CameraPos));
+    glUniform3fv(p.cameraPos, 1, glm::value_ptr(m_EyePos));
     glUniform1f(p.specular, m.specular);
     glUniform1f(p.shininess, std::max(1.f, m.shininess));
     glUniform1i(p.texture, 0);

@@ -56,6 +56,7 @@ private:
     std::vector<Item> m_Items;
     glm::mat4 m_ViewProj{1.f};
     glm::vec3 m_CameraPos{0.f};
+    glm::vec3 m_EyePos{0.f};  ///< where highlights see the eye (far back for orthographic cameras)
     glm::vec3 m_LightDir{0.f, 1.f, 0.f};
     glm::vec3 m_LightColor{1.f};
     glm::vec3 m_Ambient{0.3f};

@@ -171,6 +171,27 @@ TEST_F(RenderTest, ClosedMeshesShowTheirOutsideAndAreLit) {
     }
 }
 
+TEST_F(RenderTest, LightFromTheRightBrightensTheRightSideOfASphere) {
+    Camera& cam = MakeCamera({0, 0, 0, 1});
+    cam.SetOrthographicSize(0.6f);
+    SceneObject& o = host.engine().CreateObject("ball");
+    auto m = std::make_shared<Material>(ShaderKind::Lit);
+    m->specular = 1.f;
+    m->shininess = 60.f;
+    o.AddComponent<MeshRenderer>(Mesh::Sphere(), m);
+    gfx->renderSettings().ambientLight = glm::vec3(0.1f);
+    gfx->renderSettings().defaultLightDirection = {-1, 0, 1};  // from the camera's right, towards +z
+    Render();
+    // The highlight sits halfway between the light (right) and the eye (front): right of centre.
+    int brightest = 0, at = 0;
+    for (int x = 0; x < kW; ++x) {
+        Rgb p = Pixel(x, kH / 2);
+        if (p.r > brightest) brightest = p.r, at = x;
+    }
+    EXPECT_GT(at, kW / 2 + 5);
+    EXPECT_GT(Pixel(kW / 2 + 20, kH / 2).r, Pixel(kW / 2 - 20, kH / 2).r + 40);
+}
+
 TEST_F(RenderTest, TextureIsUprightAndUnmirrored) {
     MakeCamera({0, 0, 0, 1});
     SceneObject& quad = MakeQuad({1, 1, 1, 1});
