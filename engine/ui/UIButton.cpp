@@ -62,6 +62,10 @@ void UIButton::SetState(State s) {
     if (auto* sp = dynamic_cast<UISprite*>(w); sp && !sprite.empty()) sp->SetSpriteName(sprite);
 }
 
+void UIButton::OnDisable() {
+    if (m_State == State::Pressed) SetState(State::Normal);
+}
+
 void UIButton::OnPress(bool pressed) {
     if (!isEnabled()) return;
     SetState(pressed ? State::Pressed : State::Normal);

@@ -37,6 +37,8 @@ public:
     void SetState(State s);
 
     void Start() override;
+    /// A button hidden while held never hears its release: it comes back in its normal look.
+    void OnDisable() override;
     void OnPress(bool pressed) override;
     void OnClick() override;
 

@@ -177,6 +177,27 @@ TEST_F(UICameraTest, ButtonClickSubscribersCanBeReplacedAndADisabledButtonIsSile
     EXPECT_EQ(b.state(), UIButton::State::Pressed);
 }
 
+// A window hidden while a finger holds one of its buttons: the release reaches no inactive object,
+// so the button must not come back pressed (dark and shrunk) when the window shows again.
+TEST_F(UICameraTest, AButtonHiddenWhileHeldComesBackInItsNormalLook) {
+    UIPanel& window = world.Panel("window", 0);
+    UIWidget& w = world.Widget("btn_ok", &window.sceneObject(), {0, 0}, {100, 100});
+    w.sceneObject().AddComponent<UIBoxCollider>();
+    UIButton& b = w.sceneObject().AddComponent<UIButton>();
+    world.Step();
+    world.Touch(TouchPhase::Began, {0, 0});
+    world.Step();
+    ASSERT_EQ(b.state(), UIButton::State::Pressed);
+    window.sceneObject().SetActive(false);
+    world.Touch(TouchPhase::Ended, {0, 0});
+    world.Step();
+    window.sceneObject().SetActive(true);
+    world.Step();
+    EXPECT_EQ(b.state(), UIButton::State::Normal);
+    EXPECT_EQ(w.color(), Color(1.f));
+    EXPECT_EQ(w.transform().localScale(), glm::vec3(1.f));
+}
+
 TEST_F(UICameraTest, AHandlerThatDestroysItsObjectEndsTheDeliveryToThatObject) {
     UIPanel& panel = world.Panel("p", 0);
     UIWidget& w = world.Widget("w", &panel.sceneObject(), {0, 0}, {100, 100});
