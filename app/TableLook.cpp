@@ -90,7 +90,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     cloth.transform().SetLocalScale({d.bedSize.x, d.bedSize.y, 1.f});
 
-    auto wood = Lit(glm::vec3(1.f), 0.25f, 24.f);
+    auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
     wood->mainTexture = TableTextures::Wood(d.railColor);
     SceneObject& body = Child(engine, "Body", &table);
     AddRenderer(body, Mesh::Box(), Lit(d.railColor * 0.55f));
