@@ -134,6 +134,14 @@ void UIScrollView::Press(bool pressed) {
         m_ShouldMove = true;
         return;
     }
+    Release();
+}
+
+void UIScrollView::OnDisable() {
+    if (m_Pressed) Release();
+}
+
+void UIScrollView::Release() {
     m_Pressed = false;
     UIPanel* p = panel();
     if (restrictWithinPanel && p && p->hasClipRegion())

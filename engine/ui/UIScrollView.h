@@ -61,8 +61,12 @@ public:
     void Drag(glm::vec2 screenDelta);
 
     void LateUpdate() override;
+    /// Hidden while held, the list hears no release: it lets go here instead.
+    void OnDisable() override;
 
 private:
+    void Release();
+
     bool m_Pressed = false;
     bool m_DragStarted = false;
     bool m_ShouldMove = false;

@@ -97,6 +97,28 @@ TEST_F(UIScrollViewTest, DraggingPastTheEdgeFollowsAtHalfSpeedAndPressStopsTheMo
     EXPECT_EQ(view->currentMomentum, glm::vec3(0.f));
 }
 
+TEST_F(UIScrollViewTest, AListHiddenWhileHeldLetsGoAndSpringsBackWhenShown) {
+    int finished = 0;
+    view->onDragFinished.Add([&] { ++finished; });
+    world.Touch(TouchPhase::Began, {0, 0});
+    world.Step();
+    for (int i = 1; i <= 4; ++i) {
+        world.Touch(TouchPhase::Moved, {40.f * static_cast<float>(i), 0});
+        world.Step();
+    }
+    ASSERT_TRUE(view->isDragging());
+    ASSERT_GT(contentX(), 10.f);  // pulled past the start
+    panel->sceneObject().SetActive(false);
+    world.Touch(TouchPhase::Ended, {160, 0});  // reaches no inactive object
+    world.Step();
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(finished, 1);
+    panel->sceneObject().SetActive(true);
+    world.Step(180);
+    EXPECT_NEAR(contentX(), 0.f, 0.5f);
+    EXPECT_EQ(stopped, 1);
+}
+
 TEST(SpringPanelTest, ArrivalCallbackRunsOnceAndMovesTheClipBack) {
     UITest::World world;
     UIPanel& p = world.Panel("p", 0);
