@@ -241,7 +241,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         float d0;
         float d1;
         glm::vec3 color;
-        float spec;
+        float specular;
     };
     const float tip = d.cueTipDiameter, butt = d.cueButtDiameter, len = d.cueLength;
     const float shaftD = tip + (butt - tip) * 0.55f;
@@ -257,7 +257,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     for (const Piece& piece : pieces) {
         SceneObject& o = Child(engine, "CuePiece", &cue);
         // The frustum's base (y = -0.5) turns to +z, the end towards the ball.
-        AddRenderer(o, Mesh::Frustum(piece.d0 / piece.d1, 1.f, 24), Lit(piece.color, piece.spec, 40.f));
+        AddRenderer(o, Mesh::Frustum(piece.d0 / piece.d1, 1.f, 24), Lit(piece.color, piece.specular, 40.f));
         o.transform().SetLocalPosition({0.f, 0.f, z - piece.length * 0.5f});
         o.transform().SetLocalEulerAngles({-90.f, 0.f, 0.f});
         o.transform().SetLocalScale({piece.d1, piece.length, piece.d1});

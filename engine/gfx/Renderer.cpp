@@ -65,10 +65,10 @@ void main() {
 #ifdef SPECULAR
     vec3 toEye = normalize(uCameraPos - vWorld);
     vec3 halfway = normalize(uLightDir + toEye);
-    float spec = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
+    float highlight = uSpecular * pow(max(dot(n, halfway), 0.0), uShininess);
     // A faint rim keeps the dark side of glossy objects from going flat.
     float rim = uSpecular * 0.25 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    base.rgb += uLightColor * spec + vec3(rim);
+    base.rgb += uLightColor * highlight + vec3(rim);
 #endif
 #endif
     fragColor = base;
