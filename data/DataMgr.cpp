@@ -17,6 +17,14 @@ namespace {
 /// The energy countdown on a framework timer, made on first need through GameMgr::CreateTimer.
 class TimerCountdown final : public EnergyCountdown {
 public:
+    ~TimerCountdown() override {
+        // The timer object outlives the data owner (it is kept across loads); its callbacks hold the
+        // profile, which goes with the data owner.
+        if (Timer* timer = m_Timer.Get()) {
+            timer->TimeProcess = nullptr;
+            timer->TimeComplete = nullptr;
+        }
+    }
     bool IsRunning() const override {
         const Timer* timer = m_Timer.Get();
         return timer && timer->IsRunning;

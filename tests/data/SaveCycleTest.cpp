@@ -1,10 +1,14 @@
 // The save cycle on a running engine: first run, periodic save, pauses, quit, level end.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "data/DataMaster.h"
 #include "data/DataMgr.h"
 #include "data/GameMgr.h"
+#include "data/UpdateMsg.h"
 #include "engine/gfx/Input.h"
 
 namespace {
@@ -107,6 +111,27 @@ TEST_F(SaveCycleTest, EnergyRecoversOnePointPerIntervalThroughTheFrameworkTimer)
     EXPECT_EQ(reports.back(), std::make_pair(0.f, true));
     host->RunFor(interval, 0.25);
     EXPECT_EQ(player.PlayerEnergy(), max);  // nothing past the maximum
+}
+
+// The save-file read and the energy countdown outlive the data owner (the loader and the timer are
+// objects of their own); once it is gone, neither may call into its profile.
+TEST_F(SaveCycleTest, AfterTheDataOwnerIsGoneNeitherTheReadNorTheCountdownReachTheProfile) {
+    Game().StartGame();  // a first run allows recovery
+    Game::PlayerInfo& player = Player();
+    const int interval = player.PlayerTltTime();
+    player.SetPlayerEnergy(player.PlayerEnergyMax() - 1);  // the countdown starts
+    WaitForWrites();
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+    Game::DataMaster::Instance()->LoadFile(SavePath().string(), Game::LoadType::Custom,
+                                           Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
+    engine().DestroyImmediate(&Game::DataMgr::Instance()->sceneObject());
+    for (int i = 0; i < 300; ++i) {  // the read arrives and is handed over (or dropped)
+        host->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host->RunFor(interval + 2.0, 0.25);
+    EXPECT_EQ(log.Count("read file: "), 0);
+    EXPECT_EQ(log.Count("recover energy!"), 0);
 }
 
 #ifndef NDEBUG
