@@ -28,12 +28,9 @@ std::vector<Json::Value> ReadList(const Json::Value& record, const char* name, b
 
 void LevelSetInfo::InitLevelSetInfo(const Json::Value* parsed) {
     if (!mLevelSetInfo.empty()) return;
-    const Json::Value* records = nullptr;
-    if (!parsed || !parsed->is_object()) {
-        Engine::Log::Info("levelinfo file is destroyed");
-    } else {
-        records = Json::Member(*parsed, "Levelinfo");
-    }
+    // No parsed text, or no object holding "Levelinfo": the file is damaged.
+    const Json::Value* records = parsed ? Json::Member(*parsed, "Levelinfo") : nullptr;
+    if (!records) Engine::Log::Info("levelinfo file is destroyed");
     if (!records || records->is_null()) {
         Engine::Log::Error("data file is destoryed!");
         return;

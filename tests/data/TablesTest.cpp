@@ -62,12 +62,24 @@ TEST(LevelSetInfoTest, BadRecordIsSkippedAndTheRestIsKept) {
     EXPECT_EQ(rules.GetLevelSetInfoDetail(3)->DoubleScorePocket(1), -1);
 }
 
-TEST(LevelSetInfoTest, MissingTableLogsAndStaysEmpty) {
+TEST(LevelSetInfoTest, MissingOrDamagedTableLogsAndStaysEmpty) {
+    const Value noMember = {{"Levels", Value::array()}};
+    const Value notObject = Value::array({1, 2});
+    for (const Value* parsed : {static_cast<const Value*>(nullptr), &noMember, &notObject}) {
+        SCOPED_TRACE(parsed ? parsed->dump() : "no text");
+        DataTest::LogCapture log;
+        Game::LevelSetInfo rules;
+        rules.InitLevelSetInfo(parsed);
+        EXPECT_EQ(rules.Count(), 0u);
+        EXPECT_EQ(log.Count("levelinfo file is destroyed"), 1);
+        EXPECT_EQ(log.Count("data file is destoryed!"), 1);
+    }
+    // A member that is there but null is not damage of the file, only an absent table.
     DataTest::LogCapture log;
     Game::LevelSetInfo rules;
-    rules.InitLevelSetInfo(nullptr);
-    EXPECT_EQ(rules.Count(), 0u);
-    EXPECT_EQ(log.Count("levelinfo file is destroyed"), 1);
+    const Value nullMember = {{"Levelinfo", nullptr}};
+    rules.InitLevelSetInfo(&nullMember);
+    EXPECT_EQ(log.Count("levelinfo file is destroyed"), 0);
     EXPECT_EQ(log.Count("data file is destoryed!"), 1);
 }
 
