@@ -10,6 +10,7 @@
 #include "data/GameMgr.h"
 #include "data/UpdateMsg.h"
 #include "engine/gfx/Input.h"
+#include "framework/Util/GameUtil.h"
 
 namespace {
 
@@ -111,6 +112,17 @@ TEST_F(SaveCycleTest, EnergyRecoversOnePointPerIntervalThroughTheFrameworkTimer)
     EXPECT_EQ(reports.back(), std::make_pair(0.f, true));
     host->RunFor(interval, 0.25);
     EXPECT_EQ(player.PlayerEnergy(), max);  // nothing past the maximum
+}
+
+// The screens count stars through the framework's utilities, which read the rules the data layer loaded.
+TEST_F(SaveCycleTest, ScreensCountStarsFromTheLoadedLevelRules) {
+    Game().StartGame();
+    const auto* rules = Game::DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(10001);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(Game::GameUtil::CalculateStarCount(10001, rules->LevelStar1Point() - 1), 0);
+    EXPECT_EQ(Game::GameUtil::CalculateStarCount(10001, rules->LevelStar2Point()), 2);
+    EXPECT_EQ(Game::GameUtil::CalculateStarCount(10001, rules->LevelStar3Point()), 3);
+    EXPECT_EQ(Game::GameUtil::CalculateStarCount(99, 1000000), 0);  // no rules for that id
 }
 
 // The save-file read and the energy countdown outlive the data owner (the loader and the timer are
