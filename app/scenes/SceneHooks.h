@@ -38,6 +38,8 @@ struct SceneHooks {
     // ---- tutorial ----
     std::function<void()> initGuideManager;
     std::function<void()> clearGuideRecord;
+    /// Switches the tutorial on or off for the run (the developer's level starter switches it off).
+    std::function<void(bool active)> setGuideActive;
 
     // ---- windows (by class name: "EnterWindow", "LobbyWindow", ...) ----
     /// Shows the window without show data.

@@ -1,12 +1,15 @@
 // The lobby and game scenes against recording hooks: what each shows for its context data, the
 // lobby music, the last played level, and the game scene's back key by game state.
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "../EngineFixture.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameScenes.h"
+#include "app/scenes/LoadData.h"
 #include "app/scenes/LobbyScene.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/DataMgr.h"
@@ -193,6 +196,29 @@ TEST_F(ScenesTest, GoingToTheBackgroundAsksToLeaveOnlyWhenTheSettingIsOnAndNoAdv
     engine().SendApplicationPause(true);
     ASSERT_EQ(listener->asks.size(), 1u);
     EXPECT_EQ(listener->asks[0], std::make_pair(false, true));
+}
+
+// The developer's level starter: profile and layouts come up, then the level of "RunEditLevel" is played
+// with its rules' start counters, the tutorial off.
+TEST_F(ScenesTest, LevelStarterPlaysTheLevelOfThePreferenceWithoutTheTutorial) {
+    std::vector<bool> guide;
+    SceneHooks::Get().setGuideActive = [&](bool on) { guide.push_back(on); };
+    Engine::Preferences::SetInt("RunEditLevel", 10003);
+    engine().CreateObject("starter").AddComponent<Game::_Editor::_LoadData>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine().activeSceneName() != "GamePlay" && std::chrono::steady_clock::now() < deadline) {
+        host->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine().activeSceneName(), "GamePlay");
+    host->Step(2);
+    EXPECT_EQ(guide, std::vector<bool>{false});
+    const Game::LevelInfoPtr& level = Game::DataMgr::Instance()->GameLevelInfo();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->id, 10003);
+    EXPECT_EQ(level->CueRound, 1);  // filled from the level's rules
+    EXPECT_EQ(shown, std::vector<std::string>{"GamePlaySingleWindow"});
+    EXPECT_EQ(Game::GlobalData::last_played_levelId, 10003);
 }
 
 }  // namespace
