@@ -27,7 +27,7 @@ std::string TextOf(const Json::Value* member) {
     return Json::AsText(*member).value_or(Json::Dump(*member));
 }
 
-/// An integer member in [min, max]; `fallback` (logged) when present but bad, silently when absent.
+/// An integer member in [min, max]; `fallback` (logged) when it is missing or bad.
 template <class Int>
 Int ReadRanged(const Json::Value& record, const char* name, Int min, Int max, Int fallback) {
     const Json::Value* member = Json::Member(record, name);
