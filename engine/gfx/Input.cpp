@@ -71,6 +71,7 @@ void Input::PollSdl() {
                 if (Engine* engine = Engine::CurrentOrNull()) engine->Quit();
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseDevices();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     if (Engine* engine = Engine::CurrentOrNull())
@@ -92,12 +93,18 @@ void Input::PollSdl() {
                        FromWindow(e.button.windowID, static_cast<float>(e.button.x),
                                   static_cast<float>(e.button.y))});
                 break;
-            case SDL_MOUSEMOTION:
+            case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !m_MouseDown) break;
-                Apply({DeviceEvent::TouchMove, kMouseSource,
-                       FromWindow(e.motion.windowID, static_cast<float>(e.motion.x),
-                                  static_cast<float>(e.motion.y))});
+                const glm::vec2 p = FromWindow(e.motion.windowID, static_cast<float>(e.motion.x),
+                                               static_cast<float>(e.motion.y));
+                Apply({DeviceEvent::TouchMove, kMouseSource, p});
+                // The button went up where no event reached us (outside the window, uncaptured).
+                if (!(e.motion.state & SDL_BUTTON_LMASK)) {
+                    m_MouseDown = false;
+                    Apply({DeviceEvent::TouchUp, kMouseSource, p});
+                }
                 break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -115,6 +122,20 @@ void Input::PollSdl() {
                 break;
         }
     }
+}
+
+void Input::LoseDevices() {
+    // Without focus no release reaches us: cancel the device touches and let the held keys go up, so
+    // nothing stays pressed. Injected touches belong to tests and go on.
+    for (TrackedTouch& t : m_Tracked) {
+        if (t.source > InjectedSource(0) && t.down) {
+            t.down = false;
+            t.canceled = true;
+        }
+    }
+    m_MouseDown = false;
+    for (std::int32_t key : m_Held) m_Up.push_back(key);
+    m_Held.clear();
 }
 
 int Input::FreeFingerId(std::int64_t source) const {

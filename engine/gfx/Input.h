@@ -99,6 +99,8 @@ private:
     static Input* Instance();
     void Apply(const DeviceEvent& e);
     void PollSdl();
+    /// Focus went away: device touches are canceled, held keys released.
+    void LoseDevices();
     int FreeFingerId(std::int64_t source) const;
     void BuildTouchList();
 

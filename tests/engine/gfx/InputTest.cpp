@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/HeadlessHost.h"
 #include "engine/gfx/Input.h"
+#include "engine/gfx/Screen.h"
 
 using namespace Engine;
 
@@ -150,6 +153,110 @@ TEST_F(InputTest, PointerOverUIAsksTheHookTheUILayerSet) {
     EXPECT_FALSE(Input::IsPointerOverUI({200, 10}));
     Input::SetPointerOverUIQuery({});
     EXPECT_FALSE(Input::IsPointerOverUI({10, 10}));
+}
+
+/// The mouse through SDL's own event queue, as the window delivers it (window pixels, origin top left).
+class SdlMouseTest : public InputTest {
+protected:
+    SdlMouseTest() {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Screen::SetSize(640, 360);
+    }
+    ~SdlMouseTest() override {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    static void Button(bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void Motion(int x, int y, bool leftHeld) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void Window(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
+    static void KeyDown(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    std::string Frame() {
+        host.Step();
+        if (Input::touchCount() == 0) return "none";
+        Touch t = Input::GetTouch(0);
+        return PhaseName(t.phase) + " " + std::to_string(static_cast<int>(t.position.x)) + "," +
+               std::to_string(static_cast<int>(t.position.y));
+    }
+};
+
+TEST_F(SdlMouseTest, TheMouseIsTouchZeroWithTheOriginAtTheBottomLeft) {
+    Button(true, 100, 60);
+    EXPECT_EQ(Frame(), "Began 100,300");
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    Motion(120, 50, true);
+    EXPECT_EQ(Frame(), "Moved 120,310");
+    EXPECT_EQ(Frame(), "Stationary 120,310");
+    Button(false, 120, 50);
+    EXPECT_EQ(Frame(), "Ended 120,310");
+    EXPECT_EQ(Frame(), "none");
+}
+
+TEST_F(SdlMouseTest, NoTouchOrKeyStaysPressedWhenTheReleaseIsLost) {
+    struct Case {
+        const char* name;
+        void (*lose)();
+        const char* phase;
+    };
+    const Case cases[] = {
+        {"focus lost", [] { Window(SDL_WINDOWEVENT_FOCUS_LOST); }, "Canceled"},
+        {"button released outside the window", [] { Motion(700, -20, false); }, "Ended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button(true, 10, 10);
+        KeyDown(SDLK_ESCAPE);
+        host.Step();
+        ASSERT_EQ(Input::touchCount(), 1);
+        ASSERT_TRUE(Input::GetKey(Key::Escape));
+        c.lose();
+        host.Step();
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(PhaseName(Input::GetTouch(0).phase), c.phase);
+        host.Step();
+        EXPECT_EQ(Input::touchCount(), 0);
+        // A new press is a new touch 0 again.
+        Button(true, 20, 20);
+        EXPECT_EQ(Frame(), "Began 20,340");
+        Button(false, 20, 20);
+        EXPECT_EQ(Frame(), "Ended 20,340");
+        EXPECT_EQ(Frame(), "none");
+        Window(SDL_WINDOWEVENT_FOCUS_LOST);  // lets the key go
+        host.Step();
+    }
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    KeyDown(SDLK_a);
+    host.Step();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    host.Step();
+    EXPECT_FALSE(Input::GetKey(Key::A)) << "a key held when focus goes is released";
+    EXPECT_TRUE(Input::GetKeyUp(Key::A));
 }
 
 TEST(InputWithoutModuleTest, QueriesReportNothing) {
