@@ -27,9 +27,15 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             o.help = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
+        const bool known = a == "--frames" || a == "--width" || a == "--height" || a == "--screenshot" ||
+                           a == "--data-dir" || a == "--scene";
+        if (!known) {
+            error = "unknown argument " + a;
+            return std::nullopt;
+        }
+        // "--screenshot --frames 3" forgot the file name; it must not become a file called "--frames".
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
             error = "missing value after " + a;
-            if (a.rfind("--", 0) != 0) error = "unknown argument " + a;
             return std::nullopt;
         }
         const std::string& v = args[++i];
@@ -52,11 +58,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             o.screenshot = v;
         } else if (a == "--data-dir") {
             o.dataDir = v;
-        } else if (a == "--scene") {
-            o.scene = v;
         } else {
-            error = "unknown argument " + a;
-            return std::nullopt;
+            o.scene = v;
         }
     }
     return o;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -16,9 +18,10 @@ std::string PoolBinary() {
 }
 
 /// Runs the launcher with no display and no video driver chosen: it must pick the offscreen driver.
-int RunPool(const std::string& arguments) {
+/// Its error output goes to `errors` when given.
+int RunPool(const std::string& arguments, const std::string& errors = "/dev/null") {
     std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY \"" + PoolBinary() + "\" " +
-                          arguments + " > /dev/null 2>&1";
+                          arguments + " > /dev/null 2> \"" + errors + "\"";
     return std::system(command.c_str());
 }
 
@@ -61,18 +64,28 @@ TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     struct Case {
         const char* args;
         int status;
+        const char* message;  ///< part of the error output
     };
-    const Case cases[] = {{"--frames 0", 2},
-                          {"--frames x", 2},
-                          {"--width", 2},
-                          {"--bogus 1", 2},
-                          {"--scene no_such_scene --frames 1", 2},
-                          {"--help", 0}};
+    const Case cases[] = {{"--frames 0", 2, "--frames needs a positive number"},
+                          {"--frames x", 2, "--frames needs a positive number"},
+                          {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
+                          {"--width", 2, "missing value after --width"},
+                          {"--bogus", 2, "unknown argument --bogus"},
+                          {"--bogus 1", 2, "unknown argument --bogus"},
+                          {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
+                          {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
+                          {"--help", 0, ""}};
+    const auto errors = std::filesystem::temp_directory_path() / "pool_gfx_launcher_errors.txt";
     for (const Case& c : cases) {
-        int raw = RunPool(c.args);
+        int raw = RunPool(c.args, errors.string());
         ASSERT_TRUE(WIFEXITED(raw)) << c.args;
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
+        std::ifstream in(errors);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text;
     }
+    std::filesystem::remove(errors);
+    EXPECT_FALSE(std::filesystem::exists("--help")) << "a flag became the screenshot's file name";
 }
 
 }  // namespace
