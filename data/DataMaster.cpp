@@ -21,7 +21,7 @@ std::optional<Json::Value> DataMaster::LoadFile(const std::string& path, LoadTyp
         case LoadType::Custom:
             mPath = path;
             if (!Engine::Files::IsFile(path)) Engine::Log::Error("no file name " + path);
-            // A missing file still answers (with an empty text), so the reader is never left waiting.
+            // A missing file still answers (as unreadable), so the reader is never left waiting.
             if (m_IO) m_IO->StartRead(path, readType);
             return std::nullopt;
         case LoadType::StreamingAsset:
@@ -75,6 +75,12 @@ void DataMaster::Update() {
     if (!m_IO) return;
     std::optional<LocalStruct> entry = m_IO->TakeRead();
     if (!entry) return;
+    if (!entry->readable) {
+        // A file that is there but cannot be read is damaged, not empty: its reader must not take it
+        // for a first run and overwrite the save.
+        ReadDataFailed.Invoke(entry->mid);
+        return;
+    }
     if (!ReadDataComplete.HasSubscribers()) return;
     Engine::Log::Info("read file: " + mPath);
     ReadDataComplete.Invoke(entry->mid, std::string(entry->data.begin(), entry->data.end()));

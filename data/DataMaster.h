@@ -21,6 +21,8 @@ class DataMaster final : public PersistentSingleton<DataMaster> {
 public:
     /// Each finished background read, on the main thread: (read id, text).
     Event<int, const std::string&> ReadDataComplete;
+    /// A background read whose file could not be read, on the main thread: (read id).
+    Event<int> ReadDataFailed;
 
     /// The byte scrambler: XOR of every byte with AppConst::DataKey, in place. Twice restores the data.
     static void Nuke(std::vector<uint8_t>& bytes);

@@ -87,6 +87,8 @@ PlayerInfo& DataMgr::GamePlayerInfo() {
         master->ReadDataComplete += Delegate<void(int, const std::string&)>::FromLambda(
             this, "profile",
             [player](int readType, const std::string& text) { player->onReceive(readType, text); });
+        master->ReadDataFailed += Delegate<void(int)>::FromLambda(
+            this, "profileUnreadable", [player](int readType) { player->onReadFailed(readType); });
     }
     return *mPlayerInfo;
 }

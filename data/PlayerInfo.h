@@ -125,6 +125,8 @@ public:
     void InitPlayerInfo(const Json::Value* parsed);
     /// The save-file read (read id 5001); see PlayerRestore.cpp. Always ends with the profile ready.
     void onReceive(int readType, const std::string& text);
+    /// The save file (read id 5001) is there but could not be read: restores from the preference backup.
+    void onReadFailed(int readType);
     /// The end of a game on the table.
     void onLevelComplete(const LevelEndSummary& end);
     void onGameSaveProgress(const LevelInfo& level);

@@ -90,6 +90,16 @@ void PlayerInfo::onReceive(int readType, const std::string& text) {
     }
 }
 
+void PlayerInfo::onReadFailed(int readType) {
+    if (readType != UpdateMsg::UPDATE_MSG_PLAYERINFO) return;
+    try {
+        RestoreFromBackup();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(std::string("PlayerInfo : onReadFailed() : ") + e.what());
+        MarkReady();
+    }
+}
+
 void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     StartupText::SendDescription("Initialize the game data");
 

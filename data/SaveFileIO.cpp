@@ -76,6 +76,7 @@ void SaveFileIO::Run() {
                 result.data = std::move(*bytes);
                 DataMaster::Nuke(result.data);
             } else {
+                result.readable = false;
                 Engine::Log::Error("DataMaster : ReadFile() : cannot read " + job.path);
             }
             lock.lock();

@@ -18,10 +18,12 @@
 
 namespace Game {
 
-/// A finished read: its read id and the file's bytes as read (unscrambled); empty when unreadable.
+/// A finished read: its read id and the file's bytes as read (unscrambled).
 struct LocalStruct {
     int mid = 0;
     std::vector<uint8_t> data;
+    /// False when the file could not be read (then `data` is empty): not the same as an empty file.
+    bool readable = true;
 };
 
 class SaveFileIO {
@@ -32,7 +34,7 @@ public:
     SaveFileIO& operator=(const SaveFileIO&) = delete;
 
     /// Reads the file on the worker, unscrambles it and queues the result under `readType`. A file that
-    /// cannot be read queues an empty result (logged), so a waiting reader is always answered.
+    /// cannot be read queues an unreadable result (logged), so a waiting reader is always answered.
     void StartRead(std::string path, int readType);
     /// Takes the oldest finished read, if any.
     std::optional<LocalStruct> TakeRead();

@@ -114,6 +114,26 @@ TEST_F(SaveCycleTest, EnergyRecoversOnePointPerIntervalThroughTheFrameworkTimer)
     EXPECT_EQ(player.PlayerEnergy(), max);  // nothing past the maximum
 }
 
+// A save file that is there but cannot be read is damaged: the backup brings the profile back, rather
+// than a first run whose next save would overwrite the progress.
+TEST_F(SaveCycleTest, UnreadableSaveFileIsRestoredFromTheBackup) {
+    Engine::Preferences::SetString("fgc1", Game::Masked::ToText(3));
+    Engine::Preferences::SetString("fgc2", Game::Masked::ToText(77));
+    Engine::Preferences::SetInt("fgc3", 10004);
+    std::filesystem::create_directories(dir().path() / "unreadable");
+    Player();  // the profile listens for the read
+    Game::DataMaster::Instance()->LoadFile((dir().path() / "unreadable").string(), Game::LoadType::Custom,
+                                           Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
+    for (int i = 0; i < 2000 && !Game().CanEnterGame; ++i) {
+        host->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Game().CanEnterGame);
+    EXPECT_EQ(log.Count("Data is destroyed. Reload data now!"), 1);
+    EXPECT_EQ(Player().PlayerHealth(), 77);
+    EXPECT_EQ(Player().PlayerPassLvMax(), 10004);
+}
+
 // The screens count stars through the framework's utilities, which read the rules the data layer loaded.
 TEST_F(SaveCycleTest, ScreensCountStarsFromTheLoadedLevelRules) {
     Game().StartGame();

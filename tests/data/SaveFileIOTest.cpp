@@ -26,26 +26,35 @@ std::string Unscrambled(const std::filesystem::path& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(SaveFileIOTest, ReadIsUnscrambledAndQueuedAndAMissingFileStillAnswers) {
+TEST(SaveFileIOTest, ReadIsUnscrambledAndQueuedAndAnUnreadableFileStillAnswers) {
     DataTest::TempDir dir;
     std::vector<uint8_t> scrambled = Bytes("{\"GV\":\"release\"}");
     Game::DataMaster::Nuke(scrambled);
     DataTest::WriteFile(dir.path() / "plca.txt", std::string(scrambled.begin(), scrambled.end()));
+    DataTest::WriteFile(dir.path() / "empty.txt", "");
+    std::filesystem::create_directories(dir.path() / "folder.txt");
     Game::SaveFileIO io;
     io.StartRead((dir.path() / "plca.txt").string(), 5001);
     io.StartRead((dir.path() / "missing.txt").string(), 7);
+    io.StartRead((dir.path() / "empty.txt").string(), 8);
+    io.StartRead((dir.path() / "folder.txt").string(), 9);
     std::vector<Game::LocalStruct> got;
-    for (int i = 0; i < 2000 && got.size() < 2; ++i) {
+    for (int i = 0; i < 2000 && got.size() < 4; ++i) {
         if (auto entry = io.TakeRead())
             got.push_back(std::move(*entry));
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_EQ(got.size(), 2u);
+    ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].mid, 5001);
+    EXPECT_TRUE(got[0].readable);
     EXPECT_EQ(std::string(got[0].data.begin(), got[0].data.end()), "{\"GV\":\"release\"}");
     EXPECT_EQ(got[1].mid, 7);
+    EXPECT_FALSE(got[1].readable);
     EXPECT_TRUE(got[1].data.empty());
+    EXPECT_TRUE(got[2].readable);  // an empty file is read, as empty
+    EXPECT_TRUE(got[2].data.empty());
+    EXPECT_FALSE(got[3].readable);
     EXPECT_FALSE(io.TakeRead());
 }
 
