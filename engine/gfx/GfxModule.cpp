@@ -85,6 +85,14 @@ void GfxModule::EnsureTargets(glm::ivec2 size) {
     m_TargetSize = size;
 }
 
+void GfxModule::OnFrameStart() {
+    if (!m_Window) return;
+    const glm::ivec2 size = m_Window->drawableSize();
+    if (size.x <= 0 || size.y <= 0) return;  // minimised: keep the last size
+    m_Size = size;
+    Screen::SetSize(m_Size.x, m_Size.y);
+}
+
 void GfxModule::OnRender() {
     RenderFrame();
 }

@@ -52,6 +52,8 @@ public:
     glm::ivec2 framebufferSize() const { return m_Size; }
     RenderSettings& renderSettings() { return m_Settings; }
 
+    /// Takes the drawable's size now, so components see a resize in the frame it happens.
+    void OnFrameStart() override;
     void OnRender() override;
     /// Draws and shows one frame now (the engine's OnRender does the same; benchmarks call it).
     void RenderFrame();

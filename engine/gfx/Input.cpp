@@ -25,6 +25,9 @@ bool Contains(const std::vector<std::int32_t>& keys, Key key) {
 /// Window pixels (origin top left) to screen pixels (origin bottom left) of the drawable.
 glm::vec2 FromWindow(Uint32 windowId, float x, float y) {
     float scaleX = 1.f, scaleY = 1.f;
+    // The window's own drawable height, not Screen's: in the frame of a resize Screen still has the
+    // size of the frame before.
+    float height = static_cast<float>(Screen::height());
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
@@ -32,9 +35,10 @@ glm::vec2 FromWindow(Uint32 windowId, float x, float y) {
         if (ww > 0 && wh > 0 && dw > 0 && dh > 0) {
             scaleX = static_cast<float>(dw) / static_cast<float>(ww);
             scaleY = static_cast<float>(dh) / static_cast<float>(wh);
+            height = static_cast<float>(dh);
         }
     }
-    return {x * scaleX, static_cast<float>(Screen::height()) - y * scaleY};
+    return {x * scaleX, height - y * scaleY};
 }
 }  // namespace
 

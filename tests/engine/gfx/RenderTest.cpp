@@ -1,6 +1,7 @@
 // Frames drawn through the offscreen video driver (SDL_VIDEODRIVER=offscreen in the test environment).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <stb_image.h>
 
 #include <cstdio>
@@ -114,6 +115,28 @@ TEST_F(RenderTest, ScreenshotIsAnRgbPngOfTheFrame) {
     EXPECT_EQ(data[centre + 2], 255);
     stbi_image_free(data);
     std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, AResizeReachesScreenAndCamerasInTheFrameItHappens) {
+    struct SizeReader : Component {
+        glm::ivec2 seen{0};
+        glm::vec3 centre{0.f};
+        void Update() override {
+            seen = {Screen::width(), Screen::height()};
+            centre = sceneObject().GetComponent<Camera>()->WorldToScreenPoint({0, 0, 0});
+        }
+    };
+    Camera& camera = MakeCamera();
+    SizeReader& reader = camera.sceneObject().AddComponent<SizeReader>();
+    Render();
+    EXPECT_EQ(reader.seen, glm::ivec2(kW, kH));
+    SDL_SetWindowSize(gfx->window()->handle(), 2 * kW, kH);
+    const glm::ivec2 drawable = gfx->window()->drawableSize();
+    if (drawable == glm::ivec2(kW, kH)) GTEST_SKIP() << "this video driver does not resize windows";
+    Render();
+    EXPECT_EQ(reader.seen, drawable);
+    EXPECT_NEAR(reader.centre.x, drawable.x / 2.f, 0.01f);
+    EXPECT_EQ(gfx->ReadLastFrameRGB().size(), static_cast<size_t>(drawable.x) * drawable.y * 3);
 }
 
 TEST_F(RenderTest, CullingMaskLeavesOutOtherLayers) {
