@@ -36,6 +36,7 @@ int Run(const App::LaunchOptions& options) {
     Engine::GfxOptions gfx;
     gfx.window.width = options.width;
     gfx.window.height = options.height;
+    gfx.samples = 0;  // the module chooses: 4 on a graphics card, 1 on a software rasteriser
     auto& graphics = engine.AddModule<Engine::GfxModule>(gfx);
     if (!graphics.ready()) {
         std::fprintf(stderr, "pool: cannot open a window with OpenGL 3.3 (see the log above)\n");
