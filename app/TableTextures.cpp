@@ -21,6 +21,15 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+/// Writes colour `c` at (x, y) of an RGBA image `width` pixels wide, fully opaque.
+void PutOpaque(std::vector<std::uint8_t>& pixels, int width, int x, int y, const glm::vec3& c) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    pixels[i] = ToByte(c.r);
+    pixels[i + 1] = ToByte(c.g);
+    pixels[i + 2] = ToByte(c.b);
+    pixels[i + 3] = 255;
+}
+
 float Hash(int x, int y) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
@@ -164,11 +173,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Ball(const TableBall& ball, int 
                     c = glm::mix(c, glm::vec3(0.05f), ink * inCircle);
                 }
             }
-            size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-            pixels[i] = ToByte(c.r);
-            pixels[i + 1] = ToByte(c.g);
-            pixels[i + 2] = ToByte(c.b);
-            pixels[i + 3] = 255;
+            PutOpaque(pixels, w, x, y, c);
         }
     }
     auto texture = std::make_shared<Engine::Texture>(w, h, std::move(pixels));
@@ -188,11 +193,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, in
             float felt = 0.97f + 0.05f * Noise(static_cast<float>(x) * 0.35f, static_cast<float>(y) * 0.35f) +
                          0.03f * (Hash(x, y) - 0.5f);
             glm::vec3 c = color * pool * felt;
-            size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-            pixels[i] = ToByte(c.r);
-            pixels[i + 1] = ToByte(c.g);
-            pixels[i + 2] = ToByte(c.b);
-            pixels[i + 3] = 255;
+            PutOpaque(pixels, width, x, y, c);
         }
     }
     auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
@@ -213,11 +214,7 @@ std::shared_ptr<Engine::Texture> TableTextures::Wood(const glm::vec3& color, int
             float fine = Noise(fx * 0.8f, static_cast<float>(y) * 0.05f);
             float k = 0.82f + 0.14f * grain + 0.08f * fine;
             glm::vec3 c = color * k;
-            size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-            pixels[i] = ToByte(c.r);
-            pixels[i + 1] = ToByte(c.g);
-            pixels[i + 2] = ToByte(c.b);
-            pixels[i + 3] = 255;
+            PutOpaque(pixels, width, x, y, c);
         }
     }
     auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
