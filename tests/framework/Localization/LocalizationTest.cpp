@@ -78,7 +78,8 @@ TEST_F(LocalizationTest, SetTextTable) {
         {"x", 4, "y", std::nullopt, ""},     // so does an empty one
         {"", 3, "", std::vector<std::string>{"5", "8"}, "Level 5 of 8"},
         {"", 3, "", std::vector<std::string>{}, "Level {0} of {1}"},  // no arguments: braces stay
-        {"{1}:", 3, "", std::vector<std::string>{"5", "8"}, "8:Level 5 of 8"},  // the prefix is part of the format
+        {"{1}:", 3, "", std::vector<std::string>{"5", "8"},
+         "8:Level 5 of 8"},  // the prefix is part of the format
     };
     Engine::UI::UILabel& label = NewLabel();
     Game::LocalizationAgent& agent = Game::LocalizationAgentOf(label);
@@ -136,7 +137,8 @@ TEST_F(LocalizationTest, LanguageChangeRewritesLiveLabelsAndAnnouncesTheLanguage
     EXPECT_TRUE(manager.ChangeLanguage(34));
     EXPECT_EQ(play.text(), "");
     Game::MsgEvent::MessageCenter::Instance()->RemoveListener(
-        Game::MsgEvent::MessageType::OnLanguageChanged, Game::MsgEvent::MessageHandler::Bind(&listener, &Listener::On));
+        Game::MsgEvent::MessageType::OnLanguageChanged,
+        Game::MsgEvent::MessageHandler::Bind(&listener, &Listener::On));
 }
 
 }  // namespace
