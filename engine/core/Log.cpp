@@ -72,6 +72,41 @@ std::string CaptureStackTrace(int skipFrames) {
     return trace;
 }
 
+std::string FormatList(std::string_view pattern, const std::vector<std::string>& texts) {
+    std::string result;
+    result.reserve(pattern.size() + 16);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            result += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            size_t close = pattern.find('}', i);
+            if (close != std::string_view::npos && close > i + 1) {
+                size_t index = 0;
+                bool digits = true;
+                for (size_t k = i + 1; k < close; ++k) {
+                    char d = pattern[k];
+                    if (d < '0' || d > '9') {
+                        digits = false;
+                        break;
+                    }
+                    index = index * 10 + static_cast<size_t>(d - '0');
+                }
+                if (digits && index < texts.size()) {
+                    result += texts[index];
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 void Log::MarkMainThread() {
     std::lock_guard lock(State().mutex);
     State().mainThread = std::this_thread::get_id();

@@ -47,8 +47,10 @@ template <class T>
 void FormatArg(std::ostringstream& out, const T& v) { out << v; }
 }  // namespace Detail
 
-/// Composite formatting with "{0}", "{1}" placeholders, as the game's log lines use them.
+/// Composite formatting with "{0}", "{1}" placeholders, as the game's log lines and word texts use them.
 /// "{{" and "}}" stand for literal braces; a placeholder without an argument is kept as it is.
+std::string FormatList(std::string_view pattern, const std::vector<std::string>& texts);
+
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
     std::vector<std::string> texts;
@@ -60,32 +62,7 @@ std::string Format(std::string_view pattern, const Args&... args) {
             texts.push_back(out.str());
         }(),
         ...);
-    std::string result;
-    result.reserve(pattern.size() + 16);
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        char c = pattern[i];
-        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') { result += '{'; ++i; continue; }
-        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') { result += '}'; ++i; continue; }
-        if (c == '{') {
-            size_t close = pattern.find('}', i);
-            if (close != std::string_view::npos) {
-                std::string_view inner = pattern.substr(i + 1, close - i - 1);
-                size_t index = 0;
-                bool digits = !inner.empty();
-                for (char d : inner) {
-                    if (d < '0' || d > '9') { digits = false; break; }
-                    index = index * 10 + static_cast<size_t>(d - '0');
-                }
-                if (digits && index < texts.size()) {
-                    result += texts[index];
-                    i = close;
-                    continue;
-                }
-            }
-        }
-        result += c;
-    }
-    return result;
+    return FormatList(pattern, texts);
 }
 
 }  // namespace Engine

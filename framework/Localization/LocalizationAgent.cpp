@@ -1,5 +1,6 @@
 #include "framework/Localization/LocalizationAgent.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "framework/Localization/LocalizationManager.h"
@@ -34,7 +35,7 @@ void LocalizationAgent::SetText(const std::string& newPrefix, int newTextId, con
         return;
     }
     std::string text = prefix + *word + suffix;
-    if (param && !param->empty()) text = FormatWithArgs(text, *param);
+    if (param && !param->empty()) text = Engine::FormatList(text, *param);
     target->SetText(std::move(text));
 }
 
@@ -49,41 +50,6 @@ void LocalizationAgent::DoLocalization() {
 
 LocalizationAgent& LocalizationAgentOf(Engine::UI::UILabel& label) {
     return label.sceneObject().GetOrAddComponent<LocalizationAgent>();
-}
-
-std::string FormatWithArgs(const std::string& pattern, const std::vector<std::string>& args) {
-    std::string result;
-    result.reserve(pattern.size() + 16);
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        char c = pattern[i];
-        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
-            result += c;
-            ++i;
-            continue;
-        }
-        if (c == '{') {
-            size_t close = pattern.find('}', i);
-            if (close != std::string::npos && close > i + 1) {
-                size_t index = 0;
-                bool digits = true;
-                for (size_t k = i + 1; k < close; ++k) {
-                    char d = pattern[k];
-                    if (d < '0' || d > '9') {
-                        digits = false;
-                        break;
-                    }
-                    index = index * 10 + static_cast<size_t>(d - '0');
-                }
-                if (digits && index < args.size()) {
-                    result += args[index];
-                    i = close;
-                    continue;
-                }
-            }
-        }
-        result += c;
-    }
-    return result;
 }
 
 }  // namespace Game

@@ -45,8 +45,4 @@ private:
 /// The label's agent: the one on its scene object, or a new one added there.
 LocalizationAgent& LocalizationAgentOf(Engine::UI::UILabel& label);
 
-/// Composite formatting: "{0}" is args[0] and so on; "{{" and "}}" are literal braces; a placeholder
-/// without an argument stays as it is.
-std::string FormatWithArgs(const std::string& pattern, const std::vector<std::string>& args);
-
 }  // namespace Game
