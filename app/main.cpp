@@ -2,6 +2,7 @@
 // sample scene), and the frame loop with frame-rate control.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +93,16 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(App::LaunchUsage(), stdout);
         return 0;
+    }
+    if (!options->dataDir.empty()) {
+        // Saves, preferences and logs would all fail later, one by one: refuse an unusable folder now.
+        std::error_code ec;
+        std::filesystem::create_directories(options->dataDir, ec);
+        if (ec || !std::filesystem::is_directory(options->dataDir, ec)) {
+            std::fprintf(stderr, "pool: cannot use --data-dir \"%s\": %s\n", options->dataDir.c_str(),
+                         ec ? ec.message().c_str() : "not a folder");
+            return 2;
+        }
     }
     return Run(*options);
 }

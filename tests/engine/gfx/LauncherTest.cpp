@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 std::string PoolBinary() {
@@ -61,8 +63,13 @@ TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
 
 TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    // A file where the data folder should go: no folder can be made under it, not even by root.
+    const std::string notAFolder =
+        (std::filesystem::temp_directory_path() / ("pool_gfx_launcher_file_" + std::to_string(getpid())))
+            .string();
+    std::ofstream(notAFolder) << "a file where a folder is asked for";
     struct Case {
-        const char* args;
+        std::string args;
         int status;
         const char* message;  ///< part of the error output
     };
@@ -74,8 +81,10 @@ TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
                           {"--bogus 1", 2, "unknown argument --bogus"},
                           {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
                           {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
+                          {"--frames 1 --data-dir \"" + notAFolder + "/data\"", 2, "cannot use --data-dir"},
                           {"--help", 0, ""}};
-    const auto errors = std::filesystem::temp_directory_path() / "pool_gfx_launcher_errors.txt";
+    const auto errors =
+        std::filesystem::temp_directory_path() / ("pool_gfx_launcher_errors_" + std::to_string(getpid()));
     for (const Case& c : cases) {
         int raw = RunPool(c.args, errors.string());
         ASSERT_TRUE(WIFEXITED(raw)) << c.args;
@@ -85,6 +94,7 @@ TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
         EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text;
     }
     std::filesystem::remove(errors);
+    std::filesystem::remove(notAFolder);
     EXPECT_FALSE(std::filesystem::exists("--help")) << "a flag became the screenshot's file name";
 }
 
