@@ -332,6 +332,50 @@ TEST(MultisampledRenderTest, FourSamplesResolveIntoTheSameFrameAndSmoothEdges) {
     EXPECT_TRUE(partial) << "no edge pixel between background and quad";
 }
 
+TEST(GLLifetimeTest, AssetsThatOutliveTheirContextNeverTouchTheNextOne) {
+    GfxOptions options;
+    options.window.width = kW;
+    options.window.height = kH;
+    std::shared_ptr<Texture> old = Texture::Solid(255, 0, 0);
+    std::shared_ptr<Mesh> quad = Mesh::Quad();
+    {
+        HeadlessHost host;
+        GfxModule& gfx = host.engine().AddModule<GfxModule>(options);
+        ASSERT_TRUE(gfx.ready());
+        old->Bind(0);
+        SceneObject& cam = host.engine().CreateObject("cam");
+        cam.AddComponent<Camera>().SetOrthographic(true);
+        cam.transform().SetPosition({0, 0, -10});
+        host.engine().CreateObject("q").AddComponent<MeshRenderer>(quad, std::make_shared<Material>());
+        host.Step();
+    }  // window and context gone; `old` and `quad` still hold names of that context
+
+    HeadlessHost host;
+    GfxModule& gfx = host.engine().AddModule<GfxModule>(options);
+    ASSERT_TRUE(gfx.ready());
+    std::shared_ptr<Texture> fresh = Texture::Solid(0, 255, 0);
+    const unsigned name = fresh->Bind(0);
+    ASSERT_NE(name, 0u);
+    old.reset();  // must not delete a name of the new context, even one with the same number
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+
+    // The mesh kept from the first context is uploaded again and drawn in the new one.
+    SceneObject& cam = host.engine().CreateObject("cam");
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(1.f);
+    camera.SetBackgroundColor({0, 0, 1, 1});
+    cam.transform().SetPosition({0, 0, -10});
+    auto white = std::make_shared<Material>(ShaderKind::Unlit);
+    host.engine().CreateObject("q").AddComponent<MeshRenderer>(quad, white);
+    host.Step();
+    const std::vector<unsigned char> rgb = gfx.ReadLastFrameRGB();
+    const size_t centre = (static_cast<size_t>(kH / 2) * kW + kW / 2) * 3;
+    ASSERT_EQ(rgb.size(), static_cast<size_t>(kW) * kH * 3);
+    EXPECT_GT(rgb[centre], 200) << "the kept quad is not drawn in the new context";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(NullGfxTest, NullModeOpensNoWindowAndDrawsNothing) {
     HeadlessHost host;
     GfxOptions options;
