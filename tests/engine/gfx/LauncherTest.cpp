@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "support/TempDir.h"
+
 namespace {
 
 std::string PoolBinary() {
@@ -29,9 +31,8 @@ int RunPool(const std::string& arguments, const std::string& errors = "/dev/null
 
 TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
-    const auto dir = std::filesystem::temp_directory_path() / "pool_gfx_launcher_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
     const std::string png = (dir / "table.png").string();
     ASSERT_EQ(RunPool("--scene table --frames 3 --width 640 --height 360 --data-dir \"" +
                       (dir / "data").string() + "\" --screenshot \"" + png + "\""),
@@ -58,7 +59,6 @@ TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     }
     EXPECT_TRUE(sawBall);
     stbi_image_free(rgb);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {

@@ -1,5 +1,6 @@
 // Frames drawn through the offscreen video driver (SDL_VIDEODRIVER=offscreen in the test environment).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <stb_image.h>
@@ -98,7 +99,8 @@ TEST_F(RenderTest, ScreenshotIsAnRgbPngOfTheFrame) {
     MakeQuad({1, 1, 1, 1});
     Render();
     const std::string path =
-        (std::filesystem::temp_directory_path() / "pool_gfx_screenshot_test.png").string();
+        (std::filesystem::temp_directory_path() / ("pool_gfx_screenshot_" + std::to_string(getpid()) + ".png"))
+            .string();
     std::remove(path.c_str());
     ASSERT_TRUE(gfx->SaveScreenshot(path));
     int w = 0, h = 0, n = 0;

@@ -7,6 +7,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
 
@@ -15,16 +16,14 @@ namespace {
 class TextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() / "pool_gfx_texture_test";
-        std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir / "art");
         Paths::SetPackagePath(m_Dir.string());
     }
     void TearDown() override {
         Paths::SetPackagePath("");
-        std::filesystem::remove_all(m_Dir);
     }
-    std::filesystem::path m_Dir;
+    TestSupport::TempDir m_Temp;  // one per test process: tests of this fixture may run side by side
+    std::filesystem::path m_Dir = m_Temp.path();
 };
 
 TEST_F(TextureTest, PngFromThePackageLoadsByPathWithItsRowsInGlOrder) {
