@@ -13,6 +13,7 @@
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/ParticleEffect.h"
+#include "engine/gfx/ShaderProgram.h"
 
 namespace Engine {
 namespace {
@@ -100,22 +101,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log::Error(Format("Renderer: shader compile failed: {0}", log));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 bool IsTransparent(const Material& m) {
     return m.transparent();
 }
@@ -130,28 +115,8 @@ struct Renderer::Program {
     /// `fs` without its version line; `defines` go between the two.
     Program(const char* vs, const char* fs, const char* defines) {
         const std::string fragment = std::string("#version 330 core\n") + defines + fs;
-        GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fragment.c_str());
-        if (!v || !f) {
-            if (v) glDeleteShader(v);
-            if (f) glDeleteShader(f);
-            return;
-        }
-        id = glCreateProgram();
-        glAttachShader(id, v);
-        glAttachShader(id, f);
-        glLinkProgram(id);
-        glDeleteShader(v);
-        glDeleteShader(f);
-        GLint ok = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048];
-            glGetProgramInfoLog(id, sizeof(log), nullptr, log);
-            Log::Error(Format("Renderer: shader link failed: {0}", log));
-            glDeleteProgram(id);
-            id = 0;
-            return;
-        }
+        id = LinkProgram(vs, fragment.c_str(), "Renderer");
+        if (!id) return;
         model = glGetUniformLocation(id, "uModel");
         viewProj = glGetUniformLocation(id, "uViewProj");
         normalMatrix = glGetUniformLocation(id, "uNormalMatrix");

@@ -9,6 +9,7 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/GfxModule.h"
 #include "engine/gfx/Input.h"
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/Window.h"
 #include "engine/ui/TrueTypeFont.h"
 #include "engine/ui/UICamera.h"
@@ -179,26 +180,8 @@ private:
             Log::Error("UIRenderer : no UI shader named " + name);
             return nullptr;
         }
-        GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, src->second.c_str());
-        if (!vs || !fs) {
-            if (vs) glDeleteShader(vs);
-            if (fs) glDeleteShader(fs);
-            return nullptr;
-        }
-        GLuint id = glCreateProgram();
-        glAttachShader(id, vs);
-        glAttachShader(id, fs);
-        glLinkProgram(id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            Log::Error("UIRenderer : the UI shader \"" + name + "\" does not link");
-            glDeleteProgram(id);
-            return nullptr;
-        }
+        GLuint id = LinkProgram(kVertex, src->second.c_str(), "UIRenderer : UI shader \"" + name + "\"");
+        if (!id) return nullptr;
         p.id = id;
         p.halfSize = glGetUniformLocation(id, "uHalfSize");
         p.clip = glGetUniformLocation(id, "uClip");
@@ -206,22 +189,6 @@ private:
         p.clipped = glGetUniformLocation(id, "uClipped");
         p.gray = glGetUniformLocation(id, "uGray");
         return &p;
-    }
-
-    static GLuint Compile(GLenum type, const char* src) {
-        GLuint s = glCreateShader(type);
-        glShaderSource(s, 1, &src, nullptr);
-        glCompileShader(s);
-        GLint ok = 0;
-        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            char log[1024] = {};
-            glGetShaderInfoLog(s, sizeof log, nullptr, log);
-            Log::Error(std::string("UIRenderer : UI shader does not compile: ") + log);
-            glDeleteShader(s);
-            return 0;
-        }
-        return s;
     }
 
     static void Bind(UITextureData& t) {
