@@ -19,7 +19,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table_look pool::engine)
+target_link_libraries(pool PRIVATE pool::table_look pool::engine pool::services)
 if(TARGET content)
   add_dependencies(pool content)
 endif()
