@@ -7,13 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/DataMgr.h"
 #include "data/GlobalData.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "framework/Singleton/SingletonRegistry.h"
+#include "services/SDK/AdPlugins.h"
 #include "services/SDK/NativeBridge.h"
 #include "services/SDK/SDKManager.h"
+#include "services/ServiceHooks.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -81,6 +84,8 @@ public:
         return sdk;
     }
     Engine::Engine& engine() { return host->engine(); }
+    /// The profile of a data manager made for the test (no tables, no save file).
+    Game::PlayerInfo& Profile() { return Game::DataMgr::Instance()->GamePlayerInfo(); }
 
     TestSupport::TempDir m_Dir;
     std::unique_ptr<Engine::HeadlessHost> host;
@@ -91,6 +96,8 @@ private:
         Game::SingletonRegistry::ResetAllForTests();
         Game::GlobalData::ResetForTests();
         Game::Native::NativePlatform::ResetForTests();
+        Game::Native::AdPlugins::ResetForTests();
+        Game::ServiceHooks::ResetForTests();
         SDKManager::SetPayloadKey(0x5A);
     }
 };
