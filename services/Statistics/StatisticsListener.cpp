@@ -45,8 +45,11 @@ void StatisticsListener::Init() {
     SingletonRegistry::Register(&ResetForTests);
     state.initialised = true;
     const ServiceHooks& hooks = ServiceHooks::Get();
-    if (hooks.subscribeWindowEvents)
-        state.unsubscribeWindows = hooks.subscribeWindowEvents(&_OnWindowShow, nullptr, nullptr);
+    if (hooks.subscribeWindowEvents) {
+        // Hides and destroys change no counter.
+        auto ignore = [](const std::string&) {};
+        state.unsubscribeWindows = hooks.subscribeWindowEvents(&_OnWindowShow, ignore, ignore);
+    }
     MsgEvent::MessageCenter::Instance()->AddListener(MsgEvent::MessageType::OnGameEnd,
                                                      MsgEvent::MessageHandler(&OnGameFinishedMsg), -1);
 }

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "data/JsonRead.h"
 #include "services/ServicesFixture.h"
 
 namespace ServicesTest {
@@ -146,6 +149,35 @@ TEST(TarvoSdkDesktopTest, WithoutPluginsNothingIsReadyAndNothingShows) {
     EXPECT_FALSE(TarvoSdk::IsReady());
     TarvoSdk::showToast("x");
     EXPECT_EQ(paid, 0);
+}
+
+}  // namespace
+}  // namespace ServicesTest
+
+namespace ServicesTest {
+namespace {
+
+TEST(TarvoSdkCooldownTest, TheNextWatchTimeIsKeptAsEpochSeconds) {
+    ServicesFixture fx;
+    const int64_t before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    TarvoSdk::SetLastWatchTime();
+    const std::optional<int64_t> stored =
+        Game::Json::ParseInt64(Engine::Preferences::GetString(TarvoSdk::watchVideoTimeTag));
+    ASSERT_TRUE(stored);
+    EXPECT_GE(*stored, before + 3600);
+    EXPECT_LE(*stored, before + 3602);
+    EXPECT_FALSE(TarvoSdk::IsCoolingDownOver());
+    EXPECT_THAT(TarvoSdk::GetCoolingDownTime(), ::testing::MatchesRegex("(60:00|59:[0-9]{2})"));
+
+    // A later start reads the stored time back.
+    Engine::Preferences::SetString(TarvoSdk::watchVideoTimeTag, std::to_string(before - 10));
+    Engine::SceneObject& go = fx.engine().CreateObject("sdk");
+    go.AddComponent<TarvoSdk>();
+    fx.host->Step();
+    EXPECT_TRUE(TarvoSdk::IsCoolingDownOver());
+    EXPECT_EQ(TarvoSdk::GetCoolingDownTime(), "00:00");
 }
 
 }  // namespace
