@@ -92,6 +92,30 @@ TEST_F(StatisticsTest, EachHelperCallSendsItsExactString) {
     }
 }
 
+TEST_F(StatisticsTest, ABoughtReliveNamesTheKindOfItsLevel) {
+    auto record = [](int id, int type) {
+        return Game::Json::Value{{"c_id", id},
+                                 {"c_stage_id", 1},
+                                 {"c_levelType", type},
+                                 {"c_turn", 5},
+                                 {"c_time", 60},
+                                 {"c_star1", 1},
+                                 {"c_star2", 2},
+                                 {"c_star3", 3},
+                                 {"c_pocketDouble", Game::Json::Value::array()},
+                                 {"c_pocketDead", Game::Json::Value::array()},
+                                 {"c_pocketIce", Game::Json::Value::array()}};
+    };
+    const Game::Json::Value rules{
+        {"Levelinfo", Game::Json::Value::array({record(10007, 1), record(10008, 0)})}};
+    Game::DataMgr::Instance()->GameLevelSetInfo().InitLevelSetInfo(&rules);
+    fx.BindBridge();
+    StatisticsHelper::SendRelive(10007);
+    StatisticsHelper::SendRelive(10008);
+    EXPECT_THAT(Sent(), ElementsAre("事件名称,buy_extra_move,time,关卡ID: 10007,",
+                                    "事件名称,buy_extra_move,turn,关卡ID: 10008,"));
+}
+
 TEST_F(StatisticsTest, WindowShowsCountModeEntries) {
     fx.BindBridge();
     StatisticsListener::Init();
