@@ -50,9 +50,18 @@ const std::vector<std::string>& AdvertisementListener::WindowTypes_ShouldCloseBa
 
 void AdvertisementListener::OnInit() {
     if (const auto& subscribe = ServiceHooks::Get().subscribeWindowEvents) {
-        m_UnsubscribeWindows = subscribe([this](const std::string& w) { _OnWindowShow(w); },
-                                         [this](const std::string& w) { _OnWindowHide(w); },
-                                         [this](const std::string& w) { _OnWindowDestroy(w); });
+        // Held as a handle: an event that still arrives after this listener is gone does nothing.
+        Engine::Ref<AdvertisementListener> self(this);
+        m_UnsubscribeWindows = subscribe(
+            [self](const std::string& w) {
+                if (AdvertisementListener* l = self.Get()) l->_OnWindowShow(w);
+            },
+            [self](const std::string& w) {
+                if (AdvertisementListener* l = self.Get()) l->_OnWindowHide(w);
+            },
+            [self](const std::string& w) {
+                if (AdvertisementListener* l = self.Get()) l->_OnWindowDestroy(w);
+            });
     }
     InitTimer();
     StartCheckCanWatchVideo();

@@ -82,6 +82,20 @@ TEST_F(AdvertisementListenerTest, HiddenWindowsFollowTheWindowsStillShown) {
     }
 }
 
+TEST_F(AdvertisementListenerTest, KeptAcrossSceneLoadsAndSilentOnceDestroyed) {
+    fx.engine().RegisterScene("Other", [](Engine::Engine&) {});
+    AdvertisementListener* listener = &Listener();
+    fx.engine().LoadSceneNow("Other");
+    EXPECT_EQ(AdvertisementListener::InstanceNotAutoCreate(), listener);
+
+    fx.engine().Destroy(&listener->sceneObject());
+    fx.host->Step();
+    EXPECT_EQ(AdvertisementListener::InstanceNotAutoCreate(), nullptr);
+    onShow("LobbyWindow");  // a window manager that still holds the handlers
+    onHide("LobbyWindow");
+    EXPECT_TRUE(Banner().empty());
+}
+
 TEST_F(AdvertisementListenerTest, CooldownGrowsWithTheVideosOfTheDay) {
     const int minutes[] = {1, 2, 3, 5, 8, 60, 120, 120, 120};
     for (int n = 0; n < 9; ++n) EXPECT_EQ(AdvertisementListener::CooldownMinutes(n), minutes[n]);

@@ -115,6 +115,33 @@ TEST_F(MoreGamesTest, ReviewCountsKeepThreeDigitsAfterTheComma) {
         EXPECT_THAT(UISdkInterstitial::GetPinglunNum(), ::testing::MatchesRegex("\\([1-4],[0-9]{3}\\)"));
 }
 
+TEST_F(MoreGamesTest, ThePopUpSetsItsPicturesAndTextsWhenShown) {
+    MoreGames& games = AddHolder(kThreeGames);
+    for (int i = 0; i < 3; ++i) {
+        games.big_sprite.push_back(std::make_shared<Engine::UI::UITextureData>());
+        games.icon_sprite.push_back(std::make_shared<Engine::UI::UITextureData>());
+    }
+    Engine::SceneObject& go = fx.engine().CreateObject("pop");
+    go.SetActive(false);
+    UISdkInterstitial& pop = go.AddComponent<UISdkInterstitial>();
+    for (int i = 0; i < 3; ++i)
+        pop.pop_image.push_back(&fx.engine().CreateObject("image").AddComponent<Engine::UI::UITexture>());
+    pop.pop_icon = &fx.engine().CreateObject("icon").AddComponent<Engine::UI::UITexture>();
+    pop.pop_name = &fx.engine().CreateObject("name").AddComponent<Engine::UI::UILabel>();
+    pop.pop_pinglun = &fx.engine().CreateObject("reviews").AddComponent<Engine::UI::UILabel>();
+    go.SetActive(true);
+    fx.host->Step(4);  // the set-up waits 0.1 s
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pop.pop_image[i].Get()->mainTexture(), games.big_sprite[i]);
+    EXPECT_EQ(pop.pop_icon.Get()->mainTexture(), games.icon_sprite[0]);
+    EXPECT_EQ(pop.pop_name.Get()->text(), "Snooker Stars");
+    EXPECT_EQ(pop.pop_pinglun.Get()->text(), pop.pinglunNum.at(0));
+    fx.host->RunFor(3.5);
+    EXPECT_EQ(pop.pop_name.Get()->text(), "Darts Night");
+
+    go.SetActive(false);
+    EXPECT_EQ(UISdkInterstitial::_index, 0);
+}
+
 TEST_F(MoreGamesTest, ThePopUpShowsEachPageForThreeSeconds) {
     AddHolder(kThreeGames);
     Engine::SceneObject& go = fx.engine().CreateObject("pop");
