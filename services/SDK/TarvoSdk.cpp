@@ -1,6 +1,7 @@
 #include "services/SDK/TarvoSdk.h"
 
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "data/JsonRead.h"
