@@ -7,6 +7,7 @@
 //
 // Main thread only. The controls never own the controller: a null controller means table play is not
 // ready (buttons and sliders then behave as on a first start).
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -40,10 +41,11 @@ public:
 };
 
 namespace MenuControllerLink {
-/// The live controller, or nullptr before the table bootstrap made one.
+/// The live controller, or nullptr before the table bootstrap made one (or once it is destroyed).
 MenuControllerFields* controller();
-/// Installs (or, with nullptr, removes) the controller the controls see.
-void SetController(MenuControllerFields* controller);
+/// Installs (or, with nullptr, removes) the controller the controls see. With a life token (an engine
+/// component's Token()) the link reports nothing once that object is destroyed.
+void SetController(MenuControllerFields* controller, std::shared_ptr<Engine::LifeToken> token = {});
 }  // namespace MenuControllerLink
 
 }  // namespace Game
