@@ -3,6 +3,7 @@
 #include "ControlsFixture.h"
 #include "controls3d/Slider3D.h"
 #include "controls3d/SliderSprite.h"
+#include "controls3d/TextureSlider.h"
 
 namespace ControlsTest {
 namespace {
@@ -154,6 +155,45 @@ TEST_F(MySliderTest, SpriteSliderHidesItsHandleAndSnapsBack) {
     EXPECT_FALSE(renderer.enabled());
     EXPECT_FLOAT_EQ(slider.Value, 0.5f);
     EXPECT_FLOAT_EQ(slider.slideObject->transform().localPosition().x, 0.f);
+}
+
+TEST_F(MySliderTest, ValueTextFollowsTheDrag) {
+    auto& slider = AddSlider<Game::Slider3D>({0, 0, 0}, [&](Game::Slider3D& s) {
+        s.maxMove = 4.f;
+        s.maxValue = 10.f;
+        s.text = &engine().CreateObject("Value").AddComponent<Game::TextMesh3D>();
+    });
+    EXPECT_EQ(slider.text->text(), "0.0");
+    Press({0, 0, 0});
+    Wait(0.1);
+    Hold({1, 0, 0});
+    EXPECT_EQ(slider.text->text(), "2.5");
+    Release({1, 0, 0});
+}
+
+TEST_F(MySliderTest, TextureBarScalesItsPivotAndTheSharedTexture) {
+    Engine::SceneObject& o = engine().CreateObject("Bar");
+    o.SetActive(false);
+    Engine::SceneObject& pivot = engine().CreateObject("Pivot", &o);
+    auto material = std::make_shared<Engine::Material>();
+    auto& renderer = engine()
+                         .CreateObject("Fill", &pivot)
+                         .AddComponent<Engine::MeshRenderer>(Engine::Mesh::Quad(), material);
+    auto& bar = o.AddComponent<Game::TextureSlider>();
+    bar.pivot = &pivot;
+    bar.meshRender = &renderer;
+    bar.startValue = 0.75f;
+    o.SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(bar.value, 0.75f);
+    EXPECT_EQ(pivot.transform().localScale(), glm::vec3(0.75f, 1.f, 1.f));
+    EXPECT_EQ(material->mainTextureScale, glm::vec2(0.75f, 1.f)) << "the shared material, seen by every user";
+    bar.SetValue(0.3f);
+    Step();
+    EXPECT_EQ(pivot.transform().localScale(), glm::vec3(0.3f, 1.f, 1.f));
+    bar.Resset();
+    Step();
+    EXPECT_FLOAT_EQ(pivot.transform().localScale().x, 0.75f);
 }
 
 TEST_F(MySliderTest, ValueTextFormats) {
