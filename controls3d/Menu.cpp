@@ -53,8 +53,9 @@ Engine::Collider* Menu::FindCollider() {
     return hit->collider;
 }
 
-std::vector<Button*> Menu::Candidates() const {
-    std::vector<Button*> out;
+const std::vector<Button*>& Menu::Candidates() {
+    std::vector<Button*>& out = m_Candidates;
+    out.clear();
     for (const auto& b : buttons)
         if (b) out.push_back(b.Get());
     for (const auto& s : sliders)

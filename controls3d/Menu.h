@@ -76,7 +76,7 @@ private:
     /// The ray's collider, or nullptr; curentHit keeps its old value on a miss.
     Engine::Collider* FindCollider();
     /// Every button in dispatch order: buttons, slider buttons, list heads and open lists' items.
-    std::vector<Button*> Candidates() const;
+    const std::vector<Button*>& Candidates();
     static bool IsHit(const Button& button, const Engine::Collider* collider);
     void PressDispatch();
     void ReleaseDispatch();
@@ -85,6 +85,8 @@ private:
     void DeliverEdge(const Engine::Collider* collider, bool (Button::*has)() const, void (Button::*notice)());
     void HoldDispatch();
     Engine::Routine ResetAtEndOfFrame();
+
+    std::vector<Button*> m_Candidates;  ///< scratch of Candidates(), kept to avoid allocating per frame
 };
 
 }  // namespace Game
