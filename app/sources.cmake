@@ -17,9 +17,10 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/ControlsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table_look pool::engine pool::services)
+target_link_libraries(pool PRIVATE pool::table_look pool::controls3d pool::services pool::engine)
 if(TARGET content)
   add_dependencies(pool content)
 endif()
