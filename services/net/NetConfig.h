@@ -24,7 +24,7 @@ struct NetConfig {
     std::string loginFlag;
     /// A socket host the server may name besides the HTTP endpoint's host; empty: only that host.
     std::string socketHost;
-    /// Extra trusted certificates (PEM file) for an https endpoint; empty: the system's store.
+    /// Certificates (PEM file) an https endpoint is checked against; empty: the system store.
     std::string caCertFile;
     /// Connect, read and write limit of every request, and the socket's connect limit.
     std::chrono::milliseconds timeout{5000};
