@@ -175,7 +175,8 @@ void HTTPClient::Update() {
 
 void HTTPClient::Request(Step step, std::string body) {
     if (!m_Endpoint)
-        return Fail(step, "the endpoint setting \"" + m_Config.httpEndpoint + "\" is not an http(s) URL");
+        return Fail(step, "the endpoint setting \"" + Net::ForLog(m_Config.httpEndpoint, 128) +
+                              "\" is not an http(s) URL");
     if (m_Worker.joinable()) m_Worker.join();  // the previous request has finished: its reply is here
     m_Busy = true;
     const std::string address = m_Endpoint->basePath + "/" + AppConst::HttpAddress + "/msg";
