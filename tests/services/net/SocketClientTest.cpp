@@ -133,6 +133,19 @@ TEST_F(SocketClientTest, RefusedConnectionLogsTheError) {
     EXPECT_FALSE(client.IsConnected());
 }
 
+TEST_F(SocketClientTest, UnansweredConnectHitsTheTimeLimit) {
+    // A listener whose accept queue is full drops new connection requests, so the connect hangs.
+    asio::io_context io;
+    asio::ip::tcp::acceptor full(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), false);
+    full.listen(0);
+    asio::ip::tcp::socket queued(io);
+    queued.connect(full.local_endpoint());
+    client.SetConnectTimeout(std::chrono::milliseconds(300));
+    client.ConnectServer("127.0.0.1", full.local_endpoint().port());
+    EXPECT_TRUE(log.WaitFor("SocketClient : ConnectServer() : the connection timed out"));
+    EXPECT_FALSE(client.IsConnected());
+}
+
 TEST_F(SocketClientTest, ConcurrentSendsNeverInterleaveOnTheWire) {
     ConnectAndLogin();
     // Large packets, sent faster than the socket drains them, so that several are pending at once.
