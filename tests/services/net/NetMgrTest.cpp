@@ -92,7 +92,7 @@ TEST_F(NetMgrTest, ChainConnectsTheSocketAndRepliesArriveOnePerFrame) {
     net.SendNetMessage("  \t ");  // blanks only: nothing is sent
     net.SendNetMessage("'m':10");
     const std::size_t loginSize = bytes.size();
-    const std::string sent(login.size() > 0 ? "{'m':10 ,'__etc':" : "");
+    const std::string sent = "{'m':10 ,'__etc':";
     bytes = socket.WaitForBytes(loginSize + 17 + sent.size() + 11);
     EXPECT_EQ(std::string(bytes.begin() + static_cast<long>(loginSize) + 17, bytes.end()).rfind(sent, 0), 0u);
     EXPECT_EQ(bytes.size(), loginSize + 17 + sent.size() + 11);
