@@ -33,6 +33,9 @@ public:
     /// A new scene object "timer", kept across scene loads, carrying a countdown timer.
     static Timer* CreateTimer(const std::string& name);
 
+    /// A game-server reply; for id 1 asks the server for the player's data. Nothing calls it yet.
+    void onReceive(int id, const std::string& text);
+
     /// Save path: AppConst::DataPath() + "plca.txt".
     static std::string SavePath();
 

@@ -130,6 +130,8 @@ public:
     /// The end of a game on the table.
     void onLevelComplete(const LevelEndSummary& end);
     void onGameSaveProgress(const LevelInfo& level);
+    /// A game-server reply; for id 10 (the player's data) it is read and not used yet. Nothing calls it.
+    void OnReceive(int id, const std::string& text);
     /// Stars stored for a won level: 3 at or above the three-star threshold, 2 at or above the two-star
     /// threshold, else 1 (also without rules).
     static int CheckStarStage(const LevelSetInfoDetail* rules, int score);

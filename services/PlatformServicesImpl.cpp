@@ -3,6 +3,7 @@
 #include "services/Advert/AdvertisementListener.h"
 #include "services/Shop/PurchaseCrediting.h"
 #include "services/Statistics/StatisticsListener.h"
+#include "services/net/NetMgr.h"
 
 namespace Game {
 
@@ -13,6 +14,10 @@ void PlatformServicesImpl::StartAdvertisementListener() {
 
 void PlatformServicesImpl::StartStatisticsListener() {
     StatisticsListener::Init();
+}
+
+void PlatformServicesImpl::SendNetMessage(std::string_view content) {
+    if (NetMgr* net = NetMgr::Instance()) net->SendNetMessage(content);
 }
 
 }  // namespace Game

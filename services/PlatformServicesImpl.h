@@ -10,7 +10,8 @@ public:
     /// The advert listener (banner, cooldown, readiness poll) and the crediting of purchase results.
     void StartAdvertisementListener() override;
     void StartStatisticsListener() override;
-    // SendNetMessage stays the framework's default until the game-server client installs itself.
+    /// Hands the text to the game-server client's socket (nothing is sent while it is not connected).
+    void SendNetMessage(std::string_view content) override;
 };
 
 }  // namespace Game

@@ -40,5 +40,15 @@ TEST(PlatformServicesImplTest, TheSeamStartsTheListenersAndPurchaseCrediting) {
     EXPECT_EQ(player.PlayerHealth(), coins);
 }
 
+TEST(PlatformServicesImplTest, ANetMessageReachesTheGameServerClient) {
+    ServicesFixture fx;
+    TestSupport::LogCapture log;
+    Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
+    Game::PlatformServices::Get().SendNetMessage("{'m':10}");
+    Game::PlatformServices::Install(nullptr);
+    // No socket is connected on the desktop: the client says so instead of sending.
+    EXPECT_EQ(log.Count("client.connected----->>false"), 1);
+}
+
 }  // namespace
 }  // namespace ServicesTest

@@ -1,0 +1,256 @@
+#include "services/net/SocketClient.h"
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <thread>
+
+#include <asio.hpp>
+
+#include "data/JsonRead.h"
+#include "engine/core/Log.h"
+#include "framework/AppConst.h"
+#include "framework/Util/SpecialDebug.h"
+#include "services/net/HTTPClient.h"
+#include "services/net/NetConfig.h"
+#include "services/net/NetLogText.h"
+#include "services/net/PacketCodec.h"
+
+using asio::ip::tcp;
+
+/// One connection. Every member below `thread` is touched only on the I/O thread, inside the strand,
+/// except `connected` (atomic, read by the main thread).
+struct SocketClient::Session {
+    Session(std::shared_ptr<Net::LockedQueue<NetStruct>> replies, std::string loginContent, int64_t timeDiff)
+        : queue(std::move(replies)), login(std::move(loginContent)), serverTimeDiff(timeDiff) {}
+
+    ~Session() {
+        asio::post(strand, [this] { DoClose(); });
+        if (thread.joinable()) thread.join();
+    }
+
+    void Start(const std::string& host, int port, std::chrono::milliseconds limit) {
+        asio::post(strand, [this, host, port, limit] { BeginConnect(host, port, limit); });
+        thread = std::thread([this] { Run(); });
+    }
+
+    /// Posts `bytes` to the strand's write queue.
+    void Send(std::vector<uint8_t> bytes) {
+        asio::post(strand, [this, bytes = std::move(bytes)]() mutable { Enqueue(std::move(bytes)); });
+    }
+    void Close() {
+        asio::post(strand, [this] { DoClose(); });
+    }
+
+    std::shared_ptr<Net::LockedQueue<NetStruct>> queue;
+    const std::string login;
+    const int64_t serverTimeDiff;
+    std::atomic<bool> connected{false};
+    std::thread thread;
+
+    asio::io_context io;
+    asio::strand<asio::io_context::executor_type> strand{asio::make_strand(io)};
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    tcp::resolver resolver{strand};
+    tcp::socket socket{strand};
+    asio::steady_timer connectTimer{strand};
+    std::array<uint8_t, MAX_READ> byteBuffer{};
+    Net::PacketDecoder decoder;
+    std::deque<std::vector<uint8_t>> writeQueue;
+    bool closed = false;
+    bool timedOut = false;
+
+private:
+    void Run() {
+        // A handler that throws must not end the loop: log it and go on until the work is done.
+        while (true) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& e) {
+                Engine::Log::Exception(e.what(), "SocketClient I/O thread");
+            }
+        }
+    }
+
+    void BeginConnect(const std::string& host, int port, std::chrono::milliseconds limit) {
+        if (closed) return;
+        connectTimer.expires_after(limit);
+        connectTimer.async_wait([this](const asio::error_code& ec) {
+            if (ec || connected || closed) return;
+            timedOut = true;
+            resolver.cancel();
+            asio::error_code ignored;
+            socket.close(ignored);
+        });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [this](const asio::error_code& ec, const tcp::resolver::results_type& results) {
+                if (closed) return;
+                if (ec) return ConnectFailed(ec);
+                asio::async_connect(socket, results,
+                                    [this](const asio::error_code& error, const tcp::endpoint&) {
+                                        if (closed) return;
+                                        if (error) return ConnectFailed(error);
+                                        OnConnect();
+                                    });
+            });
+    }
+
+    void ConnectFailed(const asio::error_code& ec) {
+        Engine::Log::Error("SocketClient : ConnectServer() : " +
+                           (timedOut ? std::string("the connection timed out") : ec.message()));
+        DoClose();
+    }
+
+    void OnConnect() {
+        connectTimer.cancel();
+        asio::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        connected = true;
+        SpecialDebug::Log("连接Socket服务器成功........", 1);
+        BeginRead();
+        Enqueue(Net::EncodePacket(login, HTTPClient::GetLocalUnixTimeStamp() + serverTimeDiff));
+    }
+
+    void BeginRead() {
+        socket.async_read_some(asio::buffer(byteBuffer),
+                               [this](const asio::error_code& ec, std::size_t count) { OnRead(ec, count); });
+    }
+
+    void OnRead(const asio::error_code& ec, std::size_t count) {
+        if (closed) return;
+        if (ec == asio::error::eof || (!ec && count < 1))
+            return OnDisconnected(DisType::Disconnect, "bytesRead < 1");
+        if (ec) return OnDisconnected(DisType::Exception, ec.message());
+        OnReceive(count);
+        if (!closed) BeginRead();
+    }
+
+    void OnReceive(std::size_t count) {
+        std::optional<std::string> broken = decoder.Feed(std::span<const uint8_t>(byteBuffer.data(), count),
+                                                         [this](std::string body) { dealNetMessage(body); });
+        if (broken) OnDisconnected(DisType::Exception, *broken);
+    }
+
+    void dealNetMessage(const std::string& text) {
+        // Whatever the server sends, a bad message is dropped here and never reaches the I/O loop.
+        try {
+            const Game::Json::Value message = Game::Json::Value::parse(text);
+            const Game::Json::Value* mField = Game::Json::Member(message, "m");
+            std::optional<int32_t> kind = mField ? Game::Json::AsInt32(*mField) : std::nullopt;
+            if (!kind) return Drop("it has no message kind", text);
+            if (*kind == NetMsg::NET_PUSH_MSG) {
+                SpecialDebug::Log("推送消息----------> " + Net::ForLog(text), 1);
+                return;
+            }
+            const Game::Json::Value* sField = Game::Json::Member(message, "s");
+            std::optional<int32_t> status = sField ? Game::Json::AsInt32(*sField) : std::nullopt;
+            if (!status) return Drop("it has no status", text);
+            if (*status == 1) {
+                SpecialDebug::Log("收到服务器消息--------->" + Net::ForLog(text), 1);
+                queue->Push(NetStruct{*kind, text});
+            } else {
+                SpecialDebug::Log("服务器消息返回错误, MID = " + std::to_string(*kind), 1);
+            }
+        } catch (const std::exception& e) {
+            Drop(std::string("it is not JSON (") + e.what() + ")", text);
+        }
+    }
+
+    static void Drop(const std::string& why, const std::string& text) {
+        Engine::Log::Warning("SocketClient : dealNetMessage() : dropped a message because " + why + ": " +
+                             Net::ForLog(text));
+    }
+
+    void OnDisconnected(DisType kind, const std::string& text) {
+        // Logged before closing, so that whoever sees the connection end also finds the line.
+        Engine::Log::Error("Connection was closed by the server:>" + text + " Distype:>" + DisTypeName(kind));
+        DoClose();
+    }
+
+    void Enqueue(std::vector<uint8_t> bytes) {
+        if (!connected || closed) {
+            Engine::Log::Error("client.connected----->>false");
+            return;
+        }
+        writeQueue.push_back(std::move(bytes));
+        if (writeQueue.size() == 1) DoWrite();
+    }
+
+    /// Writes the front packet; the next one starts only when it is done, so packets never interleave.
+    void DoWrite() {
+        asio::async_write(socket, asio::buffer(writeQueue.front()),
+                          [this](const asio::error_code& ec, std::size_t) {
+                              if (closed) return;
+                              if (ec) Engine::Log::Error("OnWrite--->>>" + ec.message());
+                              writeQueue.pop_front();
+                              if (!writeQueue.empty()) DoWrite();
+                          });
+    }
+
+    void DoClose() {
+        if (closed) return;
+        closed = true;
+        connected = false;
+        connectTimer.cancel();
+        resolver.cancel();
+        asio::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        writeQueue.clear();
+        work.reset();  // the I/O thread ends once the cancelled operations have completed
+    }
+};
+
+SocketClient::SocketClient(std::shared_ptr<Net::LockedQueue<NetStruct>> queue) : m_Queue(std::move(queue)) {}
+
+SocketClient::~SocketClient() = default;
+
+void SocketClient::ConnectServer(const std::string& host, int port) {
+    SpecialDebug::Log("连接服务器........" + host + ": " + std::to_string(port), 1);
+    if (port < 1 || port > 65535) {
+        Engine::Log::Error("SocketClient : ConnectServer() : port " + std::to_string(port) +
+                           " is out of range");
+        return;
+    }
+    // The login text puts both values between single quotes: a quote or backslash would break it.
+    if (!Net::IsQuotableValue(AppConst::UserID) || !Net::IsQuotableValue(AppConst::SocketServerToken)) {
+        Engine::Log::Error(
+            "SocketClient : ConnectServer() : the user id or the token holds a quote or a backslash");
+        return;
+    }
+    m_Session.reset();
+    const std::string login = Engine::Format("'m':{0}, 'uid':'{1}', 'lk':'{2}'", NetMsg::NET_MSG_LOGIN,
+                                             AppConst::UserID, AppConst::SocketServerToken);
+    m_Session = std::make_unique<Session>(m_Queue, login, AppConst::ServerTimeDifferToClientTime);
+    m_Session->Start(host, port, m_ConnectTimeout);
+}
+
+void SocketClient::SendMessage(std::string_view content) {
+    if (!IsConnected()) {
+        Engine::Log::Error("client.connected----->>false");
+        return;
+    }
+    WriteMessage(Net::EncodePacket(content, HTTPClient::GetReallServerTime()));
+}
+
+void SocketClient::WriteMessage(std::vector<uint8_t> bytes) {
+    if (!IsConnected()) {
+        Engine::Log::Error("client.connected----->>false");
+        return;
+    }
+    m_Session->Send(std::move(bytes));
+}
+
+void SocketClient::Close() {
+    if (m_Session) m_Session->Close();
+}
+
+bool SocketClient::IsConnected() const {
+    return m_Session && m_Session->connected;
+}
+
+uint32_t SocketClient::ReverseBytes(uint32_t value) {
+    return Net::ReverseBytes(value);
+}
