@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
 #include "engine/audio/AudioModule.h"
@@ -44,7 +44,7 @@ int Run(const App::LaunchOptions& options) {
         return 1;
     }
 
-    App::RegisterGameScenes(engine);
+    Game::Scene::RegisterScenes(engine);
     std::string start = "Enter";
     const bool sample = !options.scene.empty() && App::IsSampleScene(options.scene);
     if (!options.scene.empty()) {

@@ -10,11 +10,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::LogCapture;
-using PlatformTest::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempDir;
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(PreferencesTest, DamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
         LogCapture log;
         EXPECT_EQ(Preferences::GetInt("fgc3", 7), 7);
         EXPECT_FALSE(Preferences::HasKey("fgc3"));
-        EXPECT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.CountContaining("damaged"), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count("damaged"), 1);
         EXPECT_EQ(Files::ReadText(Preferences::FilePath() + ".bad"), content);
 
         // The next save writes a good file; the damaged copy stays where it was put.
@@ -121,7 +122,7 @@ TEST_F(PreferencesTest, ValuesOfUnknownKindAreDroppedTheRestIsKept) {
     EXPECT_EQ(Preferences::GetString("name"), "x");
     EXPECT_FALSE(Preferences::HasKey("list"));
     EXPECT_FALSE(Preferences::HasKey("flag"));
-    EXPECT_EQ(log.CountContaining("dropped 2"), 1);
+    EXPECT_EQ(log.Count("dropped 2"), 1);
 }
 
 TEST_F(PreferencesTest, TemporaryFileLeftByACrashDoesNotHideTheStore) {
@@ -169,7 +170,7 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesTheOldFileWhole) {
         EXPECT_EQ(Preferences::GetString("fgc2"), "new");
         EXPECT_EQ(Preferences::GetString("blob").size(), 16u * 1024 * 1024);
     }
-    EXPECT_EQ(log.CountContaining("damaged"), 0);
+    EXPECT_EQ(log.Count("damaged"), 0);
 }
 
 TEST_F(PreferencesTest, FollowsAChangeOfDataFolderAfterReload) {
@@ -179,7 +180,7 @@ TEST_F(PreferencesTest, FollowsAChangeOfDataFolderAfterReload) {
     Paths::SetPersistentDataPath(other.path());
     Preferences::Reload();
     EXPECT_FALSE(Preferences::HasKey("a"));
-    EXPECT_EQ(Preferences::FilePath(), other.path() + "/prefs.json");
+    EXPECT_EQ(Preferences::FilePath(), other / "prefs.json");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../EngineFixture.h"
+#include "data/EngineFixture.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/LoadData.h"

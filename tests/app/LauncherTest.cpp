@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../DataTestSupport.h"
+#include "data/DataTestSupport.h"
 
 namespace {
 
