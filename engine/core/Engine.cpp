@@ -152,9 +152,18 @@ void Engine::Shutdown() {
     if (m_ShutDown) return;
     m_ShutDown = true;
     ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
-    for (auto& o : m_Objects)
-        if (o->IsAlive() && !o->m_Parent) QueueDestroy(*o);
-    FlushDestroyed();
+    // The last made goes first, one root at a time: what was made first at start-up (the run log)
+    // outlives what was made after it, so what those log while they go (a save worker finishing its
+    // last write before it is joined) still reaches it.
+    std::vector<std::pair<SceneObject*, std::shared_ptr<LifeToken>>> roots;
+    for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
+        if ((*it)->IsAlive() && !(*it)->m_Parent) roots.emplace_back(it->get(), (*it)->Token());
+    for (auto& [root, token] : roots) {
+        if (!token->alive) continue;
+        QueueDestroy(*root);
+        FlushDestroyed();
+    }
+    FlushDestroyed();  // whatever the last destructions made
 }
 
 // ---------------------------------------------------------------- routines

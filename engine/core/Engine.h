@@ -67,7 +67,8 @@ public:
     /// Asks the host loop to end; OnApplicationQuit runs on Shutdown.
     void Quit() { m_QuitRequested = true; }
     bool quitRequested() const { return m_QuitRequested; }
-    /// OnApplicationQuit on every component, then every object destroyed. Idempotent.
+    /// OnApplicationQuit on every component, then every object destroyed, the most recently made root
+    /// first. Idempotent.
     void Shutdown();
 
     // ---- scenes ----

@@ -142,4 +142,20 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenDestroysEverything) {
                                                    "a.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, ShutdownDestroysTheMostRecentlyMadeRootFirst) {
+    // What is made first (the run log at start-up) must outlive what is made after it.
+    engine.CreateObject("first").AddComponent<Recorder>("first");
+    auto& second = engine.CreateObject("second");
+    second.AddComponent<Recorder>("second");
+    engine.CreateObject("child", &second).AddComponent<Recorder>("child");
+    engine.CreateObject("third").AddComponent<Recorder>("third");
+    Events().clear();
+    engine.Shutdown();
+    std::vector<std::string> destroyed;
+    for (const auto& e : Events())
+        if (e.ends_with(".OnDestroy")) destroyed.push_back(e);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"third.OnDestroy", "child.OnDestroy", "second.OnDestroy",
+                                                    "first.OnDestroy"}));
+}
+
 }  // namespace
