@@ -8,34 +8,10 @@
 namespace Engine {
 namespace {
 Engine* g_Current = nullptr;
-
-enum Phase { kPhaseFrame = 0, kPhaseEndOfFrame = 1, kPhaseFixed = 2 };
 }  // namespace
 
-struct Engine::RoutineEntry {
-    long id = 0;
-    std::string name;
-    Component* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerToken;
-    std::vector<Detail::RoutineHandle> stack;  ///< outermost first; the top is the one running
-    bool dead = false;
-    bool running = false;
-
-    ~RoutineEntry() {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
-    }
-};
-
-struct Engine::InvokeEntry {
-    Component* owner;
-    std::shared_ptr<LifeToken> token;
-    std::string method;
-    double at;
-    float repeat;
-    bool dead = false;
-};
-
-Engine::Engine(std::unique_ptr<Clock> clock) : m_Clock(std::move(clock)), m_PreviousCurrent(g_Current) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : m_Clock(std::move(clock)), m_PreviousCurrent(g_Current), m_Routines(m_Time, *m_Clock), m_Invokes(m_Time) {
     g_Current = this;
     Log::MarkMainThread();
     m_LastClock = m_Clock->Now();
@@ -43,7 +19,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : m_Clock(std::move(clock)), m_Prev
 
 Engine::~Engine() {
     Shutdown();
-    m_Routines.clear();
+    m_Routines.Clear();
     m_ModuleIndex.clear();
     while (!m_Modules.empty()) m_Modules.pop_back();  // reverse order of creation
     if (g_Current == this) g_Current = m_PreviousCurrent;
@@ -81,11 +57,11 @@ void Engine::StepWithDelta(double realDeltaSeconds) {
     RunFixedSteps();
     RunStarts();
     ForEachActiveComponent("Update", [](Component& c) { c.Update(); });
-    RunRoutines(kPhaseFrame);
-    RunInvokes();
+    m_Routines.Run(RoutineRunner::Phase::Frame);
+    m_Invokes.Run();
     ForEachActiveComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
     for (auto& m : m_Modules) Guard("OnRender", [&] { m->OnRender(); });
-    RunRoutines(kPhaseEndOfFrame);
+    m_Routines.Run(RoutineRunner::Phase::EndOfFrame);
 
     for (auto& d : m_DelayedDestroys) {
         if (d.token && d.token->alive && t.time >= d.at) {
@@ -134,7 +110,7 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         ForEachActiveComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& m : m_Modules) Guard("OnFixedStep", [&] { m->OnFixedStep(static_cast<float>(step)); });
-        RunRoutines(kPhaseFixed);
+        m_Routines.Run(RoutineRunner::Phase::Fixed);
         t.inFixedStep = false;
     }
     if (budget <= 0) t.fixedTime = t.time;  // drop the backlog rather than spiral
@@ -166,152 +142,24 @@ void Engine::Shutdown() {
     FlushDestroyed();  // whatever the last destructions made
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
 RoutineId Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = m_NextRoutineId++;
-    entry->name = std::move(name);
-    entry->owner = &owner;
-    entry->ownerToken = owner.Token();
-    entry->stack.push_back(routine.Release());
-    RoutineEntry* raw = entry.get();
-    m_Routines.push_back(std::move(entry));
-    RoutineId id{raw->id};
-    // A routine runs at once up to its first wait, inside the call that starts it.
-    RunRoutines(-1 - static_cast<int>(id.id));  // negative phase: step this routine only
-    return id;
+    return m_Routines.Start(owner, std::move(routine), std::move(name));
 }
-
-void Engine::StopRoutine(const Component& owner, RoutineId id) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner && e->id == id.id) e->dead = true;
-}
-
-void Engine::StopRoutines(const Component& owner, std::string_view name) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner && !e->name.empty() && e->name == name) e->dead = true;
-}
-
-void Engine::StopAllRoutines(const Component& owner) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner) e->dead = true;
-}
-
-bool Engine::IsRoutineRunning(RoutineId id) const {
-    for (const auto& e : m_Routines)
-        if (e->id == id.id) return !e->dead;
-    return false;
-}
-
-namespace {
-
-bool Ready(Detail::WaitState& wait, int phase, const TimeState& t, double realNow) {
-    using namespace Detail;
-    if (std::holds_alternative<WaitNone>(wait)) return true;
-    if (phase == kPhaseEndOfFrame) return std::holds_alternative<WaitEnd>(wait);
-    if (phase == kPhaseFixed) return std::holds_alternative<WaitFixed>(wait);
-    if (auto* s = std::get_if<WaitScaled>(&wait)) return t.time >= s->until - 1e-9;
-    if (auto* r = std::get_if<WaitReal>(&wait)) return realNow >= r->until - 1e-9;
-    if (auto* f = std::get_if<WaitFrame>(&wait)) return t.frameCount > f->afterFrame;
-    if (auto* p = std::get_if<WaitPredicate>(&wait)) return !p->ready || p->ready();
-    return false;
-}
-
-}  // namespace
-
-void Engine::RunRoutines(int phase) {
-    const bool single = phase < 0;
-    const long onlyId = single ? -1 - phase : 0;
-    const int effectivePhase = single ? kPhaseFrame : phase;
-    for (size_t i = 0; i < m_Routines.size(); ++i) {
-        RoutineEntry* e = m_Routines[i].get();
-        if (single && e->id != onlyId) continue;
-        if (e->dead || e->running) continue;
-        if (!e->ownerToken->alive) { e->dead = true; continue; }
-        e->running = true;
-        while (!e->dead) {
-            auto h = e->stack.back();
-            auto& promise = h.promise();
-            bool ready = false;
-            Guard("routine wait", [&] { ready = Ready(promise.wait, effectivePhase, m_Time, m_Clock->Now()); });
-            if (!ready) break;
-            promise.wait = Detail::WaitNone{};
-            h.resume();
-            if (promise.error) {
-                try {
-                    std::rethrow_exception(promise.error);
-                } catch (const std::exception& ex) {
-                    Log::Exception(DemangledName(typeid(ex)) + ": " + ex.what(), "routine " + e->name);
-                } catch (...) {
-                    Log::Exception("unknown exception", "routine " + e->name);
-                }
-                e->dead = true;
-                break;
-            }
-            if (promise.child) {
-                e->stack.push_back(std::exchange(promise.child, {}));
-                continue;  // the nested routine runs at once
-            }
-            if (h.done()) {
-                h.destroy();
-                e->stack.pop_back();
-                if (e->stack.empty()) { e->dead = true; break; }
-                continue;  // the awaiting routine resumes in the same pass
-            }
-            break;  // suspended on a new wait
-        }
-        e->running = false;
-        if (single) break;
-    }
-    if (!single) {
-        std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
-    }
-}
-
-// ---------------------------------------------------------------- delayed calls
+void Engine::StopRoutine(const Component& owner, RoutineId id) { m_Routines.Stop(owner, id); }
+void Engine::StopRoutines(const Component& owner, std::string_view name) { m_Routines.StopNamed(owner, name); }
+void Engine::StopAllRoutines(const Component& owner) { m_Routines.StopAll(owner); }
+bool Engine::IsRoutineRunning(RoutineId id) const { return m_Routines.IsRunning(id); }
 
 void Engine::AddInvoke(Component& owner, std::string_view method, float delay, float repeat) {
-    m_Invokes.push_back({&owner, owner.Token(), std::string(method), m_Time.time + std::max(0.f, delay),
-                         repeat, false});
+    m_Invokes.Add(owner, method, delay, repeat);
 }
-
 void Engine::CancelInvokes(const Component& owner, std::string_view method, bool all) {
-    for (auto& inv : m_Invokes)
-        if (inv.owner == &owner && (all || inv.method == method)) inv.dead = true;
+    m_Invokes.Cancel(owner, method, all);
 }
-
 bool Engine::IsInvoking(const Component& owner, std::string_view method, bool any) const {
-    for (const auto& inv : m_Invokes)
-        if (!inv.dead && inv.token->alive && inv.owner == &owner && (any || inv.method == method)) return true;
-    return false;
-}
-
-void Engine::RunInvokes() {
-    for (size_t i = 0; i < m_Invokes.size(); ++i) {
-        if (m_Invokes[i].dead || !m_Invokes[i].token->alive) {
-            m_Invokes[i].dead = true;
-            continue;
-        }
-        if (m_Time.time < m_Invokes[i].at - 1e-9) continue;
-        Component* owner = m_Invokes[i].owner;
-        std::string method = m_Invokes[i].method;
-        if (m_Invokes[i].repeat > 0) {
-            m_Invokes[i].at += m_Invokes[i].repeat;
-        } else {
-            m_Invokes[i].dead = true;
-        }
-        if (owner->m_DestroyQueued) continue;
-        MethodHost& target = owner->MethodTarget();
-        const auto* fn = target.Methods().FindCall(method);
-        if (!fn) {
-            Log::Error(Format("Trying to Invoke method: {0}.{1} couldn't be called.",
-                              SimpleName(DemangledName(typeid(target))), method));
-            continue;
-        }
-        Guard("Invoke", [&] { (*fn)(target, std::any{}); });  // may append to m_Invokes
-    }
-    std::erase_if(m_Invokes, [](const InvokeEntry& inv) { return inv.dead; });
+    return m_Invokes.IsPending(owner, method, any);
 }
 
 // ---------------------------------------------------------------- objects
@@ -418,7 +266,7 @@ void Engine::FlushDestroyed() {
         }
     }
     // Frames of routines stopped with their owners are freed now, with the captures they hold.
-    std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+    m_Routines.FreeStopped();
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())

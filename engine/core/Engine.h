@@ -16,9 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/InvokeRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -128,7 +130,7 @@ public:
         return it == m_ModuleIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // ---- routines and delayed calls (reached through Component) ----
+    // ---- routines and delayed calls (reached through Component; run by RoutineRunner, InvokeRunner) ----
     RoutineId StartRoutine(Component& owner, Routine routine, std::string name);
     void StopRoutine(const Component& owner, RoutineId id);
     void StopRoutines(const Component& owner, std::string_view name);
@@ -145,8 +147,6 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-    struct RoutineEntry;
-    struct InvokeEntry;
     struct DelayedDestroy {
         double at;
         std::shared_ptr<LifeToken> token;
@@ -157,8 +157,6 @@ private:
     void AwakeAndEnable(Component& c);
     void RunStarts();
     void RunFixedSteps();
-    void RunRoutines(int phase);
-    void RunInvokes();
     void FlushDestroyed();
     void DestroyObjectNow(SceneObject& object);
     void QueueDestroy(SceneObject& object);
@@ -181,9 +179,8 @@ private:
     bool m_HasDestroyQueue = false;
     std::vector<DelayedDestroy> m_DelayedDestroys;
 
-    std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
-    long m_NextRoutineId = 1;
-    std::vector<InvokeEntry> m_Invokes;
+    RoutineRunner m_Routines;  ///< reads m_Time and m_Clock, declared above
+    InvokeRunner m_Invokes;
 
     std::unordered_map<std::string, SceneBuilder> m_Scenes;
     std::string m_ActiveScene;
