@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -315,10 +316,12 @@ void Engine::DoSceneLoad(const std::string& name) {
     for (auto& o : m_Objects)
         if (o->IsAlive() && !o->m_Parent && !o->m_KeepAcrossLoads) QueueDestroy(*o);
     FlushDestroyed();
-    m_ActiveScene = name;
+    const std::string previous = std::exchange(m_ActiveScene, name);
     SceneBuilder builder = m_Scenes[name];
     Guard("scene builder", [&] { builder(*this); });
     for (auto& m : m_Modules) Guard("OnSceneLoaded", [&] { m->OnSceneLoaded(name); });
+    auto changed = m_ActiveSceneChangedListeners;
+    for (auto& [id, fn] : changed) Guard("activeSceneChanged", [&] { fn(previous, name); });
     auto listeners = m_SceneLoadedListeners;
     for (auto& [id, fn] : listeners) Guard("sceneLoaded", [&] { fn(name); });
 }
@@ -331,6 +334,16 @@ int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> liste
 
 void Engine::RemoveSceneLoadedListener(int id) {
     std::erase_if(m_SceneLoadedListeners, [id](const auto& p) { return p.first == id; });
+}
+
+int Engine::AddActiveSceneChangedListener(std::function<void(const std::string&, const std::string&)> listener) {
+    int id = m_NextListenerId++;
+    m_ActiveSceneChangedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::RemoveActiveSceneChangedListener(int id) {
+    std::erase_if(m_ActiveSceneChangedListeners, [id](const auto& p) { return p.first == id; });
 }
 
 // ---------------------------------------------------------------- Time

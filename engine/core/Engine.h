@@ -85,6 +85,13 @@ public:
     /// Called after each scene load with the scene's name.
     int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     void RemoveSceneLoadedListener(int id);
+    /// Called at each scene load with the previous and the new scene's name, once the new scene is
+    /// built and before the scene-loaded listeners.
+    int AddActiveSceneChangedListener(std::function<void(const std::string&, const std::string&)> listener);
+    void RemoveActiveSceneChangedListener(int id);
+    std::size_t sceneListenerCount() const {
+        return m_SceneLoadedListeners.size() + m_ActiveSceneChangedListeners.size();
+    }
 
     // ---- objects ----
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -186,6 +193,8 @@ private:
     std::string m_ActiveScene;
     std::string m_PendingScene;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> m_SceneLoadedListeners;
+    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>>
+        m_ActiveSceneChangedListeners;
     int m_NextListenerId = 1;
 
     std::vector<std::unique_ptr<EngineModule>> m_Modules;
