@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/scenes/GameScenes.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -46,7 +46,8 @@ std::shared_ptr<GameSceneInfo> GameSceneConfig::CreateScene(int stageId) {
 }
 
 bool GameSceneConfig::RemoveScene(int stageId) {
-    return std::erase_if(sceneSettingDatas, [&](const auto& info) { return info && info->stageId == stageId; }) > 0;
+    return std::erase_if(sceneSettingDatas,
+                         [&](const auto& info) { return info && info->stageId == stageId; }) > 0;
 }
 
 }  // namespace Game::Config

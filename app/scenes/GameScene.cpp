@@ -36,7 +36,7 @@ void GameScene::OnSceneStart(std::shared_ptr<SceneContextData> /*data*/) {
     }
     if (SoundManager* sound = SoundManager::Instance())
         sound->CrossFadeBGM(SoundDefine::BGM_Game, SceneMusic::fadeOutSeconds, SceneMusic::fadeInSeconds,
-                           SceneMusic::volume);
+                            SceneMusic::volume);
     if (IGameListener* listener = gameListener()) listener->StartGame();
 }
 
@@ -78,7 +78,8 @@ void GameScene::OnAndroidBackDown() {
                 if (!relive.locked) call(WindowName::GameLoseReliveWindow, "OnClickClose");
             } else if (WindowLookup lose = find(WindowName::GameLoseWindow); lose.open) {
                 if (!lose.locked) call(WindowName::GameLoseWindow, "OnClickAndroidBack");
-            } else if (WindowLookup again = find(WindowName::GameLoseTryAgainWindow); again.open && !again.locked) {
+            } else if (WindowLookup again = find(WindowName::GameLoseTryAgainWindow);
+                       again.open && !again.locked) {
                 call(WindowName::GameLoseTryAgainWindow, "OnClickClose");
             }
             break;

@@ -14,7 +14,8 @@ namespace Game::Scene {
 namespace {
 
 void CrossFadeTo(const char* clip) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->CrossFadeBGM(clip, SceneMusic::fadeOutSeconds, SceneMusic::fadeInSeconds, SceneMusic::volume);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->CrossFadeBGM(clip, SceneMusic::fadeOutSeconds, SceneMusic::fadeInSeconds, SceneMusic::volume);
 }
 
 /// The ShowType the context data holds, if it holds one.

@@ -12,7 +12,10 @@ Engine* g_Current = nullptr;
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : m_Clock(std::move(clock)), m_PreviousCurrent(g_Current), m_Routines(m_Time, *m_Clock), m_Invokes(m_Time) {
+    : m_Clock(std::move(clock)),
+      m_PreviousCurrent(g_Current),
+      m_Routines(m_Time, *m_Clock),
+      m_Invokes(m_Time) {
     g_Current = this;
     Log::MarkMainThread();
     m_LastClock = m_Clock->Now();
@@ -33,7 +36,9 @@ Engine& Engine::Current() {
     }
     return *g_Current;
 }
-Engine* Engine::CurrentOrNull() { return g_Current; }
+Engine* Engine::CurrentOrNull() {
+    return g_Current;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -85,7 +90,8 @@ void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStart
     // Index walk: components added meanwhile are appended and reached this pass once started.
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) || !c->isActiveAndEnabled())
+        if (!c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) ||
+            !c->isActiveAndEnabled())
             continue;
         Guard(where, [&] { fn(*c); });
     }
@@ -118,17 +124,20 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::SendApplicationFocus(bool focus) {
-    ForEachActiveComponent("OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); }, false);
+    ForEachActiveComponent(
+        "OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); }, false);
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    ForEachActiveComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, false);
+    ForEachActiveComponent(
+        "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 
 void Engine::Shutdown() {
     if (m_ShutDown) return;
     m_ShutDown = true;
-    ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
+    ForEachActiveComponent(
+        "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
     // The last made goes first, one root at a time: what was made first at start-up (the run log)
     // outlives what was made after it, so what those log while they go (a save worker finishing its
     // last write before it is joined) still reaches it.
@@ -148,10 +157,18 @@ void Engine::Shutdown() {
 RoutineId Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
     return m_Routines.Start(owner, std::move(routine), std::move(name));
 }
-void Engine::StopRoutine(const Component& owner, RoutineId id) { m_Routines.Stop(owner, id); }
-void Engine::StopRoutines(const Component& owner, std::string_view name) { m_Routines.StopNamed(owner, name); }
-void Engine::StopAllRoutines(const Component& owner) { m_Routines.StopAll(owner); }
-bool Engine::IsRoutineRunning(RoutineId id) const { return m_Routines.IsRunning(id); }
+void Engine::StopRoutine(const Component& owner, RoutineId id) {
+    m_Routines.Stop(owner, id);
+}
+void Engine::StopRoutines(const Component& owner, std::string_view name) {
+    m_Routines.StopNamed(owner, name);
+}
+void Engine::StopAllRoutines(const Component& owner) {
+    m_Routines.StopAll(owner);
+}
+bool Engine::IsRoutineRunning(RoutineId id) const {
+    return m_Routines.IsRunning(id);
+}
 
 void Engine::AddInvoke(Component& owner, std::string_view method, float delay, float repeat) {
     m_Invokes.Add(owner, method, delay, repeat);
@@ -172,14 +189,17 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     return o;
 }
 
-void Engine::RegisterComponent(Component& c) { m_Components.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+    m_Components.push_back(&c);
+}
 
 void Engine::AwakeAndEnable(Component& c) {
     if (!c.m_Awoken) {
         c.m_Awoken = true;
         Guard("Awake", [&] { c.Awake(); });
     }
-    if (c.IsAlive() && !c.m_DestroyQueued && c.m_Enabled && !c.m_EnabledCalled && c.m_Owner->activeInHierarchy()) {
+    if (c.IsAlive() && !c.m_DestroyQueued && c.m_Enabled && !c.m_EnabledCalled &&
+        c.m_Owner->activeInHierarchy()) {
         c.m_EnabledCalled = true;
         Guard("OnEnable", [&] { c.OnEnable(); });
     }
@@ -284,20 +304,25 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
 
 SceneObject* Engine::Find(std::string_view name) const {
     for (const auto& o : m_Objects)
-        if (o->IsAlive() && !o->destroyQueued() && o->activeInHierarchy() && o->name() == name) return o.get();
+        if (o->IsAlive() && !o->destroyQueued() && o->activeInHierarchy() && o->name() == name)
+            return o.get();
     return nullptr;
 }
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { m_Scenes[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_Scenes[std::move(name)] = std::move(builder);
+}
 
-bool Engine::HasScene(std::string_view name) const { return m_Scenes.count(std::string(name)) != 0; }
+bool Engine::HasScene(std::string_view name) const {
+    return m_Scenes.count(std::string(name)) != 0;
+}
 
 void Engine::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error(Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
-                          name));
+        Log::Error(Format(
+            "Scene '{0}' couldn't be loaded because it has not been added to the build settings", name));
         return;
     }
     m_PendingScene = std::string(name);
@@ -305,8 +330,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::LoadSceneNow(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error(Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
-                          name));
+        Log::Error(Format(
+            "Scene '{0}' couldn't be loaded because it has not been added to the build settings", name));
         return;
     }
     DoSceneLoad(std::string(name));
@@ -336,7 +361,8 @@ void Engine::RemoveSceneLoadedListener(int id) {
     std::erase_if(m_SceneLoadedListeners, [id](const auto& p) { return p.first == id; });
 }
 
-int Engine::AddActiveSceneChangedListener(std::function<void(const std::string&, const std::string&)> listener) {
+int Engine::AddActiveSceneChangedListener(
+    std::function<void(const std::string&, const std::string&)> listener) {
     int id = m_NextListenerId++;
     m_ActiveSceneChangedListeners.emplace_back(id, std::move(listener));
     return id;
@@ -352,19 +378,33 @@ float Time::deltaTime() {
     const TimeState& t = Engine::Current().time();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return Engine::Current().time().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Engine::Current().time().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0) Engine::Current().time().fixedDeltaTime = seconds;
 }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.f, scale); }
+float Time::timeScale() {
+    return Engine::Current().time().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().time().timeScale = std::max(0.f, scale);
+}
 double Time::time() {
     const TimeState& t = Engine::Current().time();
     return t.inFixedStep ? t.fixedTime : t.time;
 }
-double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().clock().Now(); }
-long Time::frameCount() { return Engine::Current().time().frameCount; }
+double Time::unscaledTime() {
+    return Engine::Current().time().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current().clock().Now();
+}
+long Time::frameCount() {
+    return Engine::Current().time().frameCount;
+}
 
 }  // namespace Engine

@@ -26,7 +26,8 @@ void InvokeRunner::Cancel(const Component& owner, std::string_view method, bool 
 
 bool InvokeRunner::IsPending(const Component& owner, std::string_view method, bool any) const {
     for (const auto& inv : m_Invokes)
-        if (!inv.dead && inv.token->alive && inv.owner == &owner && (any || inv.method == method)) return true;
+        if (!inv.dead && inv.token->alive && inv.owner == &owner && (any || inv.method == method))
+            return true;
     return false;
 }
 

@@ -144,6 +144,8 @@ void RoutineRunner::FreeStopped() {
     std::erase_if(m_Routines, [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; });
 }
 
-void RoutineRunner::Clear() { m_Routines.clear(); }
+void RoutineRunner::Clear() {
+    m_Routines.clear();
+}
 
 }  // namespace Engine

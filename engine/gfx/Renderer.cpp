@@ -237,10 +237,10 @@ void Renderer::RenderCamera(Engine& engine, const Camera& camera, glm::ivec2 tar
         m_AmbientEquator = settings.ambientEquatorColor * settings.ambientIntensity;
         m_AmbientGround = settings.ambientGroundColor * settings.ambientIntensity;
     }
-    m_FogMode = !settings.fog                                ? 0
-                : settings.fogMode == FogMode::Linear        ? 1
-                : settings.fogMode == FogMode::Exponential   ? 2
-                                                             : 3;
+    m_FogMode = !settings.fog                              ? 0
+                : settings.fogMode == FogMode::Linear      ? 1
+                : settings.fogMode == FogMode::Exponential ? 2
+                                                           : 3;
     m_FogColor = settings.fogColor;
     m_FogParams = {settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance};
     m_Forward = forward;

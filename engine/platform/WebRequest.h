@@ -56,7 +56,7 @@ private:
     std::string m_Error;
     std::vector<std::uint8_t> m_Data;
 
-    mutable std::mutex m_Mutex;  ///< guards the pending fields below
+    mutable std::mutex m_Mutex;              ///< guards the pending fields below
     mutable std::condition_variable m_Read;  ///< signalled when m_Finished is set
     std::atomic<bool> m_Finished{false};
     std::string m_PendingError;

@@ -34,7 +34,9 @@ void Gui::Label(std::string text, const GuiStyle& style) {
 
 namespace ImmediateGui {
 
-void Attach() { UIRenderer::Attach(); }
+void Attach() {
+    UIRenderer::Attach();
+}
 
 Gui RunPass(Engine& engine, glm::vec2 screenSize) {
     Gui gui(screenSize);
@@ -55,8 +57,9 @@ std::vector<UIDrawCall> BuildDrawCalls(const Gui& gui, UIFont& font) {
         const glm::vec2 topLeft{label.rect.x - half.x, half.y - label.rect.y};
         if (label.style.background) {
             UIGeometry box;
-            box.AddQuad(topLeft - glm::vec2(0.f, label.rect.height), topLeft + glm::vec2(label.rect.width, 0.f),
-                        glm::vec2(0.f), glm::vec2(1.f), kBackground);
+            box.AddQuad(topLeft - glm::vec2(0.f, label.rect.height),
+                        topLeft + glm::vec2(label.rect.width, 0.f), glm::vec2(0.f), glm::vec2(1.f),
+                        kBackground);
             boxes.vertices.insert(boxes.vertices.end(), box.vertices.begin(), box.vertices.end());
         }
         TextSettings settings;

@@ -14,16 +14,16 @@ namespace {
 
 // The widget package's tuning of drags and momentum; the scroll views of the screens are laid out
 // against these values.
-constexpr float kLongestDampenSeconds = 1.f;     ///< a longer frame dampens as if it were this long
+constexpr float kLongestDampenSeconds = 1.f;       ///< a longer frame dampens as if it were this long
 constexpr float kDampenPerStrengthPerMs = 0.001f;  ///< velocity share lost per millisecond and strength unit
-constexpr float kMomentumToDistance = 0.06f;     ///< distance per unit of momentum and millisecond
-constexpr float kRestingOffset2 = 0.1f;          ///< squared offset from the bounds that counts as inside
-constexpr float kEdgeMomentumOffset = 0.01f;     ///< past the edge by more: momentum on that axis stops
-constexpr float kMomentumPerDrag = 0.01f;        ///< momentum per unit dragged, times momentumAmount
-constexpr float kMomentumFollow = 0.67f;         ///< share of the way to the wanted momentum per drag event
-constexpr float kPastEdgeFollow = 0.5f;          ///< past the edge the content follows at this speed
-constexpr float kPastEdgeDistance = 1.f;         ///< offset from the bounds that counts as past the edge
-constexpr float kSpentMomentum = 0.0001f;        ///< momentum at or below this is spent
+constexpr float kMomentumToDistance = 0.06f;       ///< distance per unit of momentum and millisecond
+constexpr float kRestingOffset2 = 0.1f;            ///< squared offset from the bounds that counts as inside
+constexpr float kEdgeMomentumOffset = 0.01f;       ///< past the edge by more: momentum on that axis stops
+constexpr float kMomentumPerDrag = 0.01f;          ///< momentum per unit dragged, times momentumAmount
+constexpr float kMomentumFollow = 0.67f;           ///< share of the way to the wanted momentum per drag event
+constexpr float kPastEdgeFollow = 0.5f;            ///< past the edge the content follows at this speed
+constexpr float kPastEdgeDistance = 1.f;           ///< offset from the bounds that counts as past the edge
+constexpr float kSpentMomentum = 0.0001f;          ///< momentum at or below this is spent
 
 /// Applies `strength` dampening to `velocity` over `dt` and returns the distance covered meanwhile.
 glm::vec3 SpringDampen(glm::vec3& velocity, float strength, float dt) {

@@ -16,8 +16,10 @@ void GameSystem::OnInit() {
         Event<SceneType>::Handler::Bind(this, &GameSystem::OnBeforeLoadScene));
     m_SceneLoadedListener =
         engine.AddSceneLoadedListener([this](const std::string& name) { OnSceneLoaded(name); });
-    m_ActiveSceneChangedListener = engine.AddActiveSceneChangedListener(
-        [this](const std::string& previous, const std::string& next) { OnActiveSceneChanged(previous, next); });
+    m_ActiveSceneChangedListener =
+        engine.AddActiveSceneChangedListener([this](const std::string& previous, const std::string& next) {
+            OnActiveSceneChanged(previous, next);
+        });
     engine.SetTargetFrameRate(30);
 }
 

@@ -21,7 +21,8 @@ void CorrectPos::Reposition() {
     self.SetPosition(self.position() - glm::vec3(offset.x, 0.f, offset.z));
 }
 
-void CorrectPos::RepositionTarget(Engine::SceneObject* target, const std::vector<Engine::Transform*>& ignoreObjs) {
+void CorrectPos::RepositionTarget(Engine::SceneObject* target,
+                                  const std::vector<Engine::Transform*>& ignoreObjs) {
     if (!Engine::IsAlive(target)) return;
     CorrectPos* correct = target->GetComponent<CorrectPos>();
     if (!correct) correct = &target->AddComponent<CorrectPos>();

@@ -20,7 +20,8 @@ public:
     void Reposition();
     /// Finds or adds `target`'s CorrectPos, replaces its ignore list by the present entries of a
     /// non-empty `ignoreObjs`, and repositions it. A missing target does nothing.
-    static void RepositionTarget(Engine::SceneObject* target, const std::vector<Engine::Transform*>& ignoreObjs);
+    static void RepositionTarget(Engine::SceneObject* target,
+                                 const std::vector<Engine::Transform*>& ignoreObjs);
 };
 
 }  // namespace Game::Misc

@@ -4,8 +4,8 @@
 //   pool_scramble --plain <source.json> <output>    parse-check, then write unchanged
 //
 // Scrambling is the same byte-wise XOR with the data key that the game's file loader undoes: both take
-// the key from the build (POOL_DATA_KEY, set once in CMakeLists.txt). The source is parsed first: a table that does not parse fails the build
-// here instead of failing at start-up on a player's device.
+// the key from the build (POOL_DATA_KEY, set once in CMakeLists.txt). The source is parsed first: a table
+// that does not parse fails the build here instead of failing at start-up on a player's device.
 #include <cstdio>
 #include <fstream>
 #include <iterator>

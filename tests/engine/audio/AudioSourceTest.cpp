@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixedSeconds.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
-#include "engine/audio/MixedSeconds.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Ref.h"
-#include "Recorder.h"
 
 using namespace Engine;
 using EngineTest::Events;
@@ -138,8 +138,8 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenDestroysEverything) {
     o.AddComponent<Recorder>("a");
     engine.KeepAcrossLoads(o);
     engine.Shutdown();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnApplicationQuit", "a.OnDisable",
-                                                   "a.OnDestroy"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnApplicationQuit",
+                                                  "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ShutdownDestroysTheMostRecentlyMadeRootFirst) {
@@ -155,7 +155,7 @@ TEST_F(LifecycleTest, ShutdownDestroysTheMostRecentlyMadeRootFirst) {
     for (const auto& e : Events())
         if (e.ends_with(".OnDestroy")) destroyed.push_back(e);
     EXPECT_EQ(destroyed, (std::vector<std::string>{"third.OnDestroy", "child.OnDestroy", "second.OnDestroy",
-                                                    "first.OnDestroy"}));
+                                                   "first.OnDestroy"}));
 }
 
 }  // namespace

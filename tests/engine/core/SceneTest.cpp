@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessHost.h"
 #include "Recorder.h"
+#include "engine/core/HeadlessHost.h"
 
 using namespace Engine;
 
@@ -60,8 +60,10 @@ TEST(SceneTest, UnknownSceneIsLoggedAndIgnored) {
 class Named : public Component {
 public:
     const MethodTable& Methods() const override {
-        static const MethodTable table =
-            MethodTableBuilder<Named>(Component::Methods()).Method("Ping", &Named::Ping).Method("Add", &Named::Add).Build();
+        static const MethodTable table = MethodTableBuilder<Named>(Component::Methods())
+                                             .Method("Ping", &Named::Ping)
+                                             .Method("Add", &Named::Add)
+                                             .Build();
         return table;
     }
     void Ping() { ++pings; }

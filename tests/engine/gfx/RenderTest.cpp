@@ -99,9 +99,9 @@ TEST_F(RenderTest, ScreenshotIsAnRgbPngOfTheFrame) {
     MakeCamera({0, 1, 0, 1});
     MakeQuad({1, 1, 1, 1});
     Render();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("pool_gfx_screenshot_" + std::to_string(getpid()) + ".png"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("pool_gfx_screenshot_" + std::to_string(getpid()) + ".png"))
+                                 .string();
     std::remove(path.c_str());
     ASSERT_TRUE(gfx->SaveScreenshot(path));
     int w = 0, h = 0, n = 0;
@@ -215,7 +215,12 @@ TEST_F(RenderTest, FogModesBlendTowardsTheFogColourWithViewDepth) {
         {"linear, before the start", true, FogMode::Linear, 0.f, 20.f, 30.f, {255, 0, 0}},
         {"linear, half way", true, FogMode::Linear, 0.f, 5.f, 15.f, {128, 128, 0}},
         {"exponential", true, FogMode::Exponential, std::log(2.f) / 10.f, 0.f, 0.f, {128, 128, 0}},
-        {"exponential squared", true, FogMode::ExponentialSquared, std::sqrt(std::log(2.f)) / 10.f, 0.f, 0.f,
+        {"exponential squared",
+         true,
+         FogMode::ExponentialSquared,
+         std::sqrt(std::log(2.f)) / 10.f,
+         0.f,
+         0.f,
          {128, 128, 0}},
     };
     for (const Case& c : cases) {

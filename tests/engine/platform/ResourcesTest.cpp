@@ -3,8 +3,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
-#include "support/TempDir.h"
 #include "engine/platform/TemplateRegistry.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
 using TestSupport::TempDir;

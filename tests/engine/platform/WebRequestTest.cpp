@@ -3,8 +3,8 @@
 #include <thread>
 
 #include "engine/core/HeadlessHost.h"
-#include "support/TempDir.h"
 #include "engine/platform/WebRequest.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
 using TestSupport::TempDir;

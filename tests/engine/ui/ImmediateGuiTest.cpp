@@ -66,9 +66,9 @@ TEST(ImmediateGuiTest, ALabelIsTextQuadsInItsRectangleInTheCentredSpace) {
     std::vector<UIDrawCall> calls = ImmediateGui::BuildDrawCalls(gui, font);
     ASSERT_EQ(calls.size(), 2u);  // the background box, then the text over it
     ASSERT_EQ(calls[0].vertices.size(), 4u);
-    EXPECT_EQ(calls[0].vertices[0].position, glm::vec3(0, 0, 0));   // bottom-left of the rectangle
+    EXPECT_EQ(calls[0].vertices[0].position, glm::vec3(0, 0, 0));     // bottom-left of the rectangle
     EXPECT_EQ(calls[0].vertices[2].position, glm::vec3(100, 50, 0));  // top-right: the screen's corner
-    ASSERT_EQ(calls[1].vertices.size(), 8u);  // two glyphs
+    ASSERT_EQ(calls[1].vertices.size(), 8u);                          // two glyphs
     for (const UIVertex& v : calls[1].vertices) {
         EXPECT_EQ(v.color, glm::vec4(1, 0, 0, 1));
         EXPECT_GE(v.position.x, 0.f);

@@ -3,8 +3,8 @@
 
 #include <regex>
 
-#include "framework/Log/RunLogFixture.h"
 #include "framework/Log/CueLogGUI.h"
+#include "framework/Log/RunLogFixture.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ TEST_F(CueLogGUITest, DrawsEachCachedErrorFramedInRedAtSizeTwenty) {
     EXPECT_TRUE(view->enabled());
     EXPECT_TRUE(Engine::UI::ImmediateGui::RunPass(host->engine(), {1280, 720}).labels().empty());
 
-    view->cueLog->cacheError().push_back({"NullReference at table", "at Table.Start()", CueLog::LogLevel::ERROR});
+    view->cueLog->cacheError().push_back(
+        {"NullReference at table", "at Table.Start()", CueLog::LogLevel::ERROR});
     view->cueLog->cacheError().push_back({"second", "trace 2", CueLog::LogLevel::ERROR});
     Engine::UI::Gui gui = Engine::UI::ImmediateGui::RunPass(host->engine(), {1280, 720});
     ASSERT_EQ(gui.labels().size(), 8u);

@@ -7,8 +7,8 @@
 
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
-#include "framework/Log/RunLogFixture.h"
 #include "framework/Log/CueLog.h"
+#include "framework/Log/RunLogFixture.h"
 #include "framework/Singleton/SingletonRegistry.h"
 #include "support/TempDir.h"
 

@@ -49,7 +49,7 @@ TEST_F(GameSystemTest, SceneSwitchWhilePausedResumes) {
 
 TEST_F(GameSystemTest, ListensToTheEnginesSceneNotificationsUntilDestroyed) {
     EXPECT_EQ(engine().sceneListenerCount(), 2u);  // scene loaded and active scene changed
-    engine().LoadSceneNow("Lobby");                 // both handlers run and do nothing
+    engine().LoadSceneNow("Lobby");                // both handlers run and do nothing
     EXPECT_EQ(GameSystem::Instance(), &system);
     engine().DestroyImmediate(&system.sceneObject());
     EXPECT_EQ(engine().sceneListenerCount(), 0u);
