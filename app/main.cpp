@@ -3,13 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/GameScenes.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "framework/Platform/PlatformServices.h"
+#include "services/PlatformServicesImpl.h"
 
 namespace {
 
@@ -44,7 +47,10 @@ int Run(const App::LaunchOptions& options) {
         return 1;
     }
 
-    App::RegisterGameScenes(engine);
+    Game::Scene::RegisterScenes(engine);
+    // The start-up reaches the advert and statistics listeners through the framework's seam. The
+    // native bridge stays unbound: no native activity exists on the desktop.
+    Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
     std::string start = "Enter";
     const bool sample = !options.scene.empty() && App::IsSampleScene(options.scene);
     if (!options.scene.empty()) {

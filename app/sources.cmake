@@ -13,7 +13,6 @@ add_library(pool::table_look ALIAS pool_table_look)
 
 add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/GameScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
@@ -21,9 +20,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
 )
 target_link_libraries(pool PRIVATE pool::table_look pool::controls3d pool::services pool::engine)
-if(TARGET content)
-  add_dependencies(pool content)
-endif()
+add_dependencies(pool content)
 pool_target_defaults(pool)
 
 # The game's scenes (start-up, lobby, game) and the layers they use.

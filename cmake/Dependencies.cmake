@@ -9,6 +9,7 @@ find_package(glm CONFIG REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 
 add_library(pool_bullet INTERFACE)
 target_link_libraries(pool_bullet INTERFACE PkgConfig::BULLET)

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#ifndef POOL_DATA_KEY
+#error "POOL_DATA_KEY is set by the build (CMakeLists.txt)"
+#endif
+
 struct AppConst {
     static constexpr const char* GameName = "Pool Masters";
     static constexpr bool GameNature = false;
@@ -13,8 +17,9 @@ struct AppConst {
     static constexpr int32_t MemeryDisturb = 0x5E3A9C17;
     /// One float setting of the profile is held divided by this factor.
     static constexpr float MemeryFloatDisturb = 3.25f;
-    /// One-byte key of the data-file scrambler.
-    static constexpr uint8_t DataKey = 0xA5;
+    /// One-byte key of the data-file scrambler; the build sets it (POOL_DATA_KEY in CMakeLists.txt) for
+    /// the game and the table scrambler alike.
+    static constexpr uint8_t DataKey = POOL_DATA_KEY;
     static constexpr const char* PersistentDataFileName = "plca.txt";
     static constexpr const char* DataFileTrim = ".bytes";
 

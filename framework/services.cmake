@@ -4,13 +4,14 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/AppConst.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueFileLogOutput.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueLog.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueLogGUI.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Platform/PlatformServices.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Sound/SoundManager.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Sound/SoundSource.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Touch/TouchDetector.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Util/CorrectPos.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Util/FileHelper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Util/FPS.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Util/GameUtil.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/Util/Md5.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Util/SpecialDebug.cpp
 )

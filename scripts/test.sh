@@ -13,11 +13,7 @@ if [ "$preset" = "asan" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   # The leak checker stops every thread at exit; the GL driver's rasteriser threads have been seen to
-  # crash its tracer under load. Render on the calling thread, and give a test that fails once
-  # (a sanitizer runtime hiccup) one more run: a real fault fails both.
+  # crash its tracer under load. Render on the calling thread.
   export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
-  repeat=(--repeat until-pass:2)
-else
-  repeat=()
 fi
-ctest --preset "$preset" -j"$(nproc)" "${repeat[@]}"
+ctest --preset "$preset" -j"$(nproc)"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scenes/SceneHooks.h"
+#include "app/scenes/SceneNames.h"
 #include "data/DataInfoManager.h"
 #include "data/DataMgr.h"
 #include "data/GameMgr.h"
@@ -30,7 +31,7 @@ void EnterScene::OnSceneStart(std::shared_ptr<SceneContextData> /*data*/) {
     GameSystem::Instance();
     if (hooks.initGuideManager) hooks.initGuideManager();
     SoundManager::Instance();
-    if (hooks.showWindow) hooks.showWindow("EnterWindow");
+    if (hooks.showWindow) hooks.showWindow(WindowName::EnterWindow);
     if (hooks.initGlobalPlayerListener) hooks.initGlobalPlayerListener();
     if (GameMgr* game = GameMgr::Instance()) game->StartGame();
     DataInfoManager::Instance();

@@ -1,8 +1,10 @@
 #include "app/scenes/GameScene.h"
+#include "app/scenes/SceneNames.h"
 
 #include "data/DataMgr.h"
 #include "data/GlobalData.h"
 #include "engine/core/Component.h"
+#include "framework/Sound/SoundDefine.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace Game::Scene {
@@ -17,9 +19,9 @@ void GameScene::OnWakeUp() {
     if (hooks.createGameListener && gameObject())
         m_GameListener = hooks.createGameListener(*gameObject(), GlobalData::playMode);
     if (hooks.preloadWindow) {
-        hooks.preloadWindow("NumEffWindow");
-        hooks.preloadWindow("GoBackToLastRoundWindow");
-        hooks.preloadWindow("Quit_or_Reset_RemindWindow");
+        hooks.preloadWindow(WindowName::NumEffWindow);
+        hooks.preloadWindow(WindowName::GoBackToLastRoundWindow);
+        hooks.preloadWindow(WindowName::Quit_or_Reset_RemindWindow);
     }
 }
 
@@ -28,12 +30,13 @@ void GameScene::OnSceneStart(std::shared_ptr<SceneContextData> /*data*/) {
     if (GlobalData::playMode == GameMode::PlayAlone) {
         DataMgr* data = DataMgr::Instance();
         if (data && data->GameLevelInfo()) GlobalData::last_played_levelId = data->GameLevelInfo()->id;
-        if (hooks.showWindow) hooks.showWindow("GamePlaySingleWindow");
+        if (hooks.showWindow) hooks.showWindow(WindowName::GamePlaySingleWindow);
     } else if (hooks.showWindow) {
-        hooks.showWindow("GamePlayMultiWindow");
+        hooks.showWindow(WindowName::GamePlayMultiWindow);
     }
     if (SoundManager* sound = SoundManager::Instance())
-        sound->CrossFadeBGM("GameMusic #2", 0.25f, 0.25f, 1.f);
+        sound->CrossFadeBGM(SoundDefine::BGM_Game, SceneMusic::fadeOutSeconds, SceneMusic::fadeInSeconds,
+                            SceneMusic::volume);
     if (IGameListener* listener = gameListener()) listener->StartGame();
 }
 
@@ -65,18 +68,19 @@ void GameScene::OnAndroidBackDown() {
             listener->AskLeaveGame(true, true);
             break;
         case IGameListener::GameState::Win: {
-            WindowLookup win = find("GameWinWindow");
-            if (win.open && !win.locked) call("GameWinWindow", "OnClickAndroidBack");
+            WindowLookup win = find(WindowName::GameWinWindow);
+            if (win.open && !win.locked) call(WindowName::GameWinWindow, "OnClickAndroidBack");
             break;
         }
         case IGameListener::GameState::Lose: {
             // The first open window of the three decides, even when it is locked.
-            if (WindowLookup relive = find("GameLoseReliveWindow"); relive.open) {
-                if (!relive.locked) call("GameLoseReliveWindow", "OnClickClose");
-            } else if (WindowLookup lose = find("GameLoseWindow"); lose.open) {
-                if (!lose.locked) call("GameLoseWindow", "OnClickAndroidBack");
-            } else if (WindowLookup again = find("GameLoseTryAgainWindow"); again.open && !again.locked) {
-                call("GameLoseTryAgainWindow", "OnClickClose");
+            if (WindowLookup relive = find(WindowName::GameLoseReliveWindow); relive.open) {
+                if (!relive.locked) call(WindowName::GameLoseReliveWindow, "OnClickClose");
+            } else if (WindowLookup lose = find(WindowName::GameLoseWindow); lose.open) {
+                if (!lose.locked) call(WindowName::GameLoseWindow, "OnClickAndroidBack");
+            } else if (WindowLookup again = find(WindowName::GameLoseTryAgainWindow);
+                       again.open && !again.locked) {
+                call(WindowName::GameLoseTryAgainWindow, "OnClickClose");
             }
             break;
         }

@@ -3,18 +3,19 @@
 #include <any>
 
 #include "app/scenes/SceneHooks.h"
+#include "app/scenes/SceneNames.h"
 #include "data/GlobalData.h"
 #include "engine/core/Log.h"
+#include "framework/Sound/SoundDefine.h"
 #include "framework/Sound/SoundManager.h"
 
 namespace Game::Scene {
 
 namespace {
 
-constexpr const char* kLevelListWindow = "LevelListWindow";
-
 void CrossFadeTo(const char* clip) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->CrossFadeBGM(clip, 0.25f, 0.25f, 1.f);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->CrossFadeBGM(clip, SceneMusic::fadeOutSeconds, SceneMusic::fadeInSeconds, SceneMusic::volume);
 }
 
 /// The ShowType the context data holds, if it holds one.
@@ -30,10 +31,10 @@ void LobbyScene::OnWakeUp() {
     BaseScene::OnWakeUp();
     SceneHooks& hooks = SceneHooks::Get();
     if (hooks.preloadWindow) {
-        hooks.preloadWindow("MessageBox");
-        hooks.preloadWindow("MessageTips");
-        hooks.preloadWindow("LevelListWindow");
-        hooks.preloadWindow("LevelDetailWindow");
+        hooks.preloadWindow(WindowName::MessageBox);
+        hooks.preloadWindow(WindowName::MessageTips);
+        hooks.preloadWindow(WindowName::LevelListWindow);
+        hooks.preloadWindow(WindowName::LevelDetailWindow);
     }
     if (hooks.subscribeWindowEvents) {
         // The handlers hold a handle of this scene: the window manager outlives the lobby.
@@ -57,13 +58,13 @@ void LobbyScene::OnSceneStart(std::shared_ptr<SceneContextData> data) {
                                      static_cast<int>(type.value_or(ShowType::Normal))));
     if (type == ShowType::LevelList) {
         if (hooks.showWindow) {
-            hooks.showWindow("LevelListProp");
-            hooks.showWindow(kLevelListWindow);
+            hooks.showWindow(WindowName::LevelListProp);
+            hooks.showWindow(WindowName::LevelListWindow);
         }
         return;
     }
-    if (hooks.showWindow) hooks.showWindow("LobbyWindow");
-    CrossFadeTo("GameMusic #2");
+    if (hooks.showWindow) hooks.showWindow(WindowName::LobbyWindow);
+    CrossFadeTo(SoundDefine::BGM_Lobby);
     if (type == ShowType::GameMatch && hooks.showGameMatchWindow)
         hooks.showGameMatchWindow(GlobalData::PvPGuideMode);
 }
@@ -77,15 +78,15 @@ void LobbyScene::OnDestroyed() {
 }
 
 void LobbyScene::_OnWindowShow(const std::string& windowClass) {
-    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #1");
+    if (windowClass == WindowName::LevelListWindow) CrossFadeTo(SoundDefine::BGM_LevelList);
 }
 
 void LobbyScene::_OnWindowHide(const std::string& windowClass) {
-    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #2");
+    if (windowClass == WindowName::LevelListWindow) CrossFadeTo(SoundDefine::BGM_Lobby);
 }
 
 void LobbyScene::_OnWindowDestroy(const std::string& windowClass) {
-    if (windowClass == kLevelListWindow) CrossFadeTo("GameMusic #2");
+    if (windowClass == WindowName::LevelListWindow) CrossFadeTo(SoundDefine::BGM_Lobby);
 }
 
 }  // namespace Game::Scene

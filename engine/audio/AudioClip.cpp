@@ -36,7 +36,8 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<std::uint8_t> fileB
     if (wavFormat.freq <= 0 || wavFormat.channels == 0 || sampleBytes <= 0) return nullptr;
     clip->m_Frequency = wavFormat.freq;
     clip->m_Channels = wavFormat.channels;
-    clip->m_Length = static_cast<float>(bytes) / static_cast<float>(wavFormat.freq * wavFormat.channels * sampleBytes);
+    clip->m_Length =
+        static_cast<float>(bytes) / static_cast<float>(wavFormat.freq * wavFormat.channels * sampleBytes);
     return clip;
 }
 

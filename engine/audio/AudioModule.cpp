@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,23 @@ int ToMixVolume(float volume) {
 }
 
 }  // namespace
+
+/// Counts the frames the device takes; the mixer's post-mix hook runs on the device's thread.
+struct AudioModule::MixCounter {
+    std::mutex mutex;
+    std::condition_variable mixed;
+    std::uint64_t frames = 0;
+    int bytesPerFrame = 1;
+
+    static void PostMix(void* self, Uint8* /*stream*/, int bytes) {
+        auto* counter = static_cast<MixCounter*>(self);
+        {
+            std::lock_guard lock(counter->mutex);
+            counter->frames += static_cast<std::uint64_t>(bytes / counter->bytesPerFrame);
+        }
+        counter->mixed.notify_all();
+    }
+};
 
 AudioModule::AudioModule(Settings settings) {
     Resources::EnsureKind<AudioClip>();  // plain asset loads find clips from now on
@@ -46,13 +65,30 @@ AudioModule::AudioModule(Settings settings) {
     const int voices = std::clamp(settings.voices, 1, kMaxVoices);
     Mix_AllocateChannels(voices);
     m_Serials.assign(static_cast<size_t>(voices), 0);
+    m_Mixed = std::make_unique<MixCounter>();
+    m_Mixed->bytesPerFrame = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * m_Channels);
+    Mix_SetPostMix(&MixCounter::PostMix, m_Mixed.get());
 }
 
 AudioModule::~AudioModule() {
     if (!m_Open) return;
+    Mix_SetPostMix(nullptr, nullptr);  // takes the device's lock: no post-mix call runs after this
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::uint64_t AudioModule::framesMixed() const {
+    if (!m_Mixed) return 0;
+    std::lock_guard lock(m_Mixed->mutex);
+    return m_Mixed->frames;
+}
+
+bool AudioModule::WaitForFramesMixed(std::uint64_t frames) const {
+    if (!m_Open || !m_Mixed) return false;
+    std::unique_lock lock(m_Mixed->mutex);
+    m_Mixed->mixed.wait(lock, [&] { return m_Mixed->frames >= frames; });
+    return true;
 }
 
 AudioModule* AudioModule::Current() {

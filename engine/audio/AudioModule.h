@@ -3,6 +3,7 @@
 // Opening may fail (no sound device, no driver): that is logged once per process and everything that
 // plays sound then plays nothing. Main thread only; one engine with audio at a time.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -46,14 +47,23 @@ public:
     void SetVolume(const Voice& voice, float volume);
     int voiceCount() const { return static_cast<int>(m_Serials.size()); }
 
+    /// Output frames (one sample per output channel) the device has taken from the mixer since this
+    /// module opened it; 0 while closed. Any thread.
+    std::uint64_t framesMixed() const;
+    /// Blocks until the device has taken at least `frames` frames since the open. Returns false at once
+    /// when the device is not open. The wait ends on the device's own progress, never on a timer.
+    bool WaitForFramesMixed(std::uint64_t frames) const;
+
 private:
     bool Owns(const Voice& voice) const;
+    struct MixCounter;
 
     bool m_Open = false;
     int m_Frequency = 0;
     int m_Channels = 0;
     std::vector<std::uint64_t> m_Serials;  ///< per mixer channel: serial of the play that holds it
     std::uint64_t m_NextSerial = 1;
+    std::unique_ptr<MixCounter> m_Mixed;  ///< filled by the device's thread after each mixed buffer
 };
 
 }  // namespace Engine

@@ -8,8 +8,12 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_Owner->transform(); }
-const std::string& Component::name() const { return m_Owner->name(); }
+Transform& Component::transform() const {
+    return m_Owner->transform();
+}
+const std::string& Component::name() const {
+    return m_Owner->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return m_Enabled && IsAlive() && m_Owner && m_Owner->activeInHierarchy();
@@ -73,7 +77,9 @@ void Component::CancelInvoke() {
 void Component::CancelInvoke(std::string_view methodName) {
     if (m_Owner) m_Owner->engine().CancelInvokes(*this, methodName, false);
 }
-bool Component::IsInvoking() const { return m_Owner && m_Owner->engine().IsInvoking(*this, {}, true); }
+bool Component::IsInvoking() const {
+    return m_Owner && m_Owner->engine().IsInvoking(*this, {}, true);
+}
 bool Component::IsInvoking(std::string_view methodName) const {
     return m_Owner && m_Owner->engine().IsInvoking(*this, methodName, false);
 }

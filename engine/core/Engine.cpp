@@ -2,40 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
 Engine* g_Current = nullptr;
-
-enum Phase { kPhaseFrame = 0, kPhaseEndOfFrame = 1, kPhaseFixed = 2 };
 }  // namespace
 
-struct Engine::RoutineEntry {
-    long id = 0;
-    std::string name;
-    Component* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerToken;
-    std::vector<Detail::RoutineHandle> stack;  ///< outermost first; the top is the one running
-    bool dead = false;
-    bool running = false;
-
-    ~RoutineEntry() {
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
-    }
-};
-
-struct Engine::InvokeEntry {
-    Component* owner;
-    std::shared_ptr<LifeToken> token;
-    std::string method;
-    double at;
-    float repeat;
-    bool dead = false;
-};
-
-Engine::Engine(std::unique_ptr<Clock> clock) : m_Clock(std::move(clock)), m_PreviousCurrent(g_Current) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : m_Clock(std::move(clock)),
+      m_PreviousCurrent(g_Current),
+      m_Routines(m_Time, *m_Clock),
+      m_Invokes(m_Time) {
     g_Current = this;
     Log::MarkMainThread();
     m_LastClock = m_Clock->Now();
@@ -43,7 +23,7 @@ Engine::Engine(std::unique_ptr<Clock> clock) : m_Clock(std::move(clock)), m_Prev
 
 Engine::~Engine() {
     Shutdown();
-    m_Routines.clear();
+    m_Routines.Clear();
     m_ModuleIndex.clear();
     while (!m_Modules.empty()) m_Modules.pop_back();  // reverse order of creation
     if (g_Current == this) g_Current = m_PreviousCurrent;
@@ -56,7 +36,9 @@ Engine& Engine::Current() {
     }
     return *g_Current;
 }
-Engine* Engine::CurrentOrNull() { return g_Current; }
+Engine* Engine::CurrentOrNull() {
+    return g_Current;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -81,11 +63,11 @@ void Engine::StepWithDelta(double realDeltaSeconds) {
     RunFixedSteps();
     RunStarts();
     ForEachActiveComponent("Update", [](Component& c) { c.Update(); });
-    RunRoutines(kPhaseFrame);
-    RunInvokes();
+    m_Routines.Run(RoutineRunner::Phase::Frame);
+    m_Invokes.Run();
     ForEachActiveComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
     for (auto& m : m_Modules) Guard("OnRender", [&] { m->OnRender(); });
-    RunRoutines(kPhaseEndOfFrame);
+    m_Routines.Run(RoutineRunner::Phase::EndOfFrame);
 
     for (auto& d : m_DelayedDestroys) {
         if (d.token && d.token->alive && t.time >= d.at) {
@@ -108,7 +90,8 @@ void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStart
     // Index walk: components added meanwhile are appended and reached this pass once started.
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) || !c->isActiveAndEnabled())
+        if (!c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) ||
+            !c->isActiveAndEnabled())
             continue;
         Guard(where, [&] { fn(*c); });
     }
@@ -134,175 +117,67 @@ void Engine::RunFixedSteps() {
         t.inFixedStep = true;
         ForEachActiveComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (auto& m : m_Modules) Guard("OnFixedStep", [&] { m->OnFixedStep(static_cast<float>(step)); });
-        RunRoutines(kPhaseFixed);
+        m_Routines.Run(RoutineRunner::Phase::Fixed);
         t.inFixedStep = false;
     }
     if (budget <= 0) t.fixedTime = t.time;  // drop the backlog rather than spiral
 }
 
 void Engine::SendApplicationFocus(bool focus) {
-    ForEachActiveComponent("OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); }, false);
+    ForEachActiveComponent(
+        "OnApplicationFocus", [focus](Component& c) { c.OnApplicationFocus(focus); }, false);
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    ForEachActiveComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, false);
+    ForEachActiveComponent(
+        "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); }, false);
 }
 
 void Engine::Shutdown() {
     if (m_ShutDown) return;
     m_ShutDown = true;
-    ForEachActiveComponent("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
-    for (auto& o : m_Objects)
-        if (o->IsAlive() && !o->m_Parent) QueueDestroy(*o);
-    FlushDestroyed();
+    ForEachActiveComponent(
+        "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); }, false);
+    // The last made goes first, one root at a time: what was made first at start-up (the run log)
+    // outlives what was made after it, so what those log while they go (a save worker finishing its
+    // last write before it is joined) still reaches it.
+    std::vector<std::pair<SceneObject*, std::shared_ptr<LifeToken>>> roots;
+    for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
+        if ((*it)->IsAlive() && !(*it)->m_Parent) roots.emplace_back(it->get(), (*it)->Token());
+    for (auto& [root, token] : roots) {
+        if (!token->alive) continue;
+        QueueDestroy(*root);
+        FlushDestroyed();
+    }
+    FlushDestroyed();  // whatever the last destructions made
 }
 
-// ---------------------------------------------------------------- routines
+// ---------------------------------------------------------------- routines and delayed calls
 
 RoutineId Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = m_NextRoutineId++;
-    entry->name = std::move(name);
-    entry->owner = &owner;
-    entry->ownerToken = owner.Token();
-    entry->stack.push_back(routine.Release());
-    RoutineEntry* raw = entry.get();
-    m_Routines.push_back(std::move(entry));
-    RoutineId id{raw->id};
-    // A routine runs at once up to its first wait, inside the call that starts it.
-    RunRoutines(-1 - static_cast<int>(id.id));  // negative phase: step this routine only
-    return id;
+    return m_Routines.Start(owner, std::move(routine), std::move(name));
 }
-
 void Engine::StopRoutine(const Component& owner, RoutineId id) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner && e->id == id.id) e->dead = true;
+    m_Routines.Stop(owner, id);
 }
-
 void Engine::StopRoutines(const Component& owner, std::string_view name) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner && !e->name.empty() && e->name == name) e->dead = true;
+    m_Routines.StopNamed(owner, name);
 }
-
 void Engine::StopAllRoutines(const Component& owner) {
-    for (auto& e : m_Routines)
-        if (e->owner == &owner) e->dead = true;
+    m_Routines.StopAll(owner);
 }
-
 bool Engine::IsRoutineRunning(RoutineId id) const {
-    for (const auto& e : m_Routines)
-        if (e->id == id.id) return !e->dead;
-    return false;
+    return m_Routines.IsRunning(id);
 }
-
-namespace {
-
-bool Ready(Detail::WaitState& wait, int phase, const TimeState& t, double realNow) {
-    using namespace Detail;
-    if (std::holds_alternative<WaitNone>(wait)) return true;
-    if (phase == kPhaseEndOfFrame) return std::holds_alternative<WaitEnd>(wait);
-    if (phase == kPhaseFixed) return std::holds_alternative<WaitFixed>(wait);
-    if (auto* s = std::get_if<WaitScaled>(&wait)) return t.time >= s->until - 1e-9;
-    if (auto* r = std::get_if<WaitReal>(&wait)) return realNow >= r->until - 1e-9;
-    if (auto* f = std::get_if<WaitFrame>(&wait)) return t.frameCount > f->afterFrame;
-    if (auto* p = std::get_if<WaitPredicate>(&wait)) return !p->ready || p->ready();
-    return false;
-}
-
-}  // namespace
-
-void Engine::RunRoutines(int phase) {
-    const bool single = phase < 0;
-    const long onlyId = single ? -1 - phase : 0;
-    const int effectivePhase = single ? kPhaseFrame : phase;
-    for (size_t i = 0; i < m_Routines.size(); ++i) {
-        RoutineEntry* e = m_Routines[i].get();
-        if (single && e->id != onlyId) continue;
-        if (e->dead || e->running) continue;
-        if (!e->ownerToken->alive) { e->dead = true; continue; }
-        e->running = true;
-        while (!e->dead) {
-            auto h = e->stack.back();
-            auto& promise = h.promise();
-            bool ready = false;
-            Guard("routine wait", [&] { ready = Ready(promise.wait, effectivePhase, m_Time, m_Clock->Now()); });
-            if (!ready) break;
-            promise.wait = Detail::WaitNone{};
-            h.resume();
-            if (promise.error) {
-                try {
-                    std::rethrow_exception(promise.error);
-                } catch (const std::exception& ex) {
-                    Log::Exception(DemangledName(typeid(ex)) + ": " + ex.what(), "routine " + e->name);
-                } catch (...) {
-                    Log::Exception("unknown exception", "routine " + e->name);
-                }
-                e->dead = true;
-                break;
-            }
-            if (promise.child) {
-                e->stack.push_back(std::exchange(promise.child, {}));
-                continue;  // the nested routine runs at once
-            }
-            if (h.done()) {
-                h.destroy();
-                e->stack.pop_back();
-                if (e->stack.empty()) { e->dead = true; break; }
-                continue;  // the awaiting routine resumes in the same pass
-            }
-            break;  // suspended on a new wait
-        }
-        e->running = false;
-        if (single) break;
-    }
-    if (!single) {
-        std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
-    }
-}
-
-// ---------------------------------------------------------------- delayed calls
 
 void Engine::AddInvoke(Component& owner, std::string_view method, float delay, float repeat) {
-    m_Invokes.push_back({&owner, owner.Token(), std::string(method), m_Time.time + std::max(0.f, delay),
-                         repeat, false});
+    m_Invokes.Add(owner, method, delay, repeat);
 }
-
 void Engine::CancelInvokes(const Component& owner, std::string_view method, bool all) {
-    for (auto& inv : m_Invokes)
-        if (inv.owner == &owner && (all || inv.method == method)) inv.dead = true;
+    m_Invokes.Cancel(owner, method, all);
 }
-
 bool Engine::IsInvoking(const Component& owner, std::string_view method, bool any) const {
-    for (const auto& inv : m_Invokes)
-        if (!inv.dead && inv.token->alive && inv.owner == &owner && (any || inv.method == method)) return true;
-    return false;
-}
-
-void Engine::RunInvokes() {
-    for (size_t i = 0; i < m_Invokes.size(); ++i) {
-        if (m_Invokes[i].dead || !m_Invokes[i].token->alive) {
-            m_Invokes[i].dead = true;
-            continue;
-        }
-        if (m_Time.time < m_Invokes[i].at - 1e-9) continue;
-        Component* owner = m_Invokes[i].owner;
-        std::string method = m_Invokes[i].method;
-        if (m_Invokes[i].repeat > 0) {
-            m_Invokes[i].at += m_Invokes[i].repeat;
-        } else {
-            m_Invokes[i].dead = true;
-        }
-        if (owner->m_DestroyQueued) continue;
-        MethodHost& target = owner->MethodTarget();
-        const auto* fn = target.Methods().FindCall(method);
-        if (!fn) {
-            Log::Error(Format("Trying to Invoke method: {0}.{1} couldn't be called.",
-                              SimpleName(DemangledName(typeid(target))), method));
-            continue;
-        }
-        Guard("Invoke", [&] { (*fn)(target, std::any{}); });  // may append to m_Invokes
-    }
-    std::erase_if(m_Invokes, [](const InvokeEntry& inv) { return inv.dead; });
+    return m_Invokes.IsPending(owner, method, any);
 }
 
 // ---------------------------------------------------------------- objects
@@ -314,14 +189,17 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     return o;
 }
 
-void Engine::RegisterComponent(Component& c) { m_Components.push_back(&c); }
+void Engine::RegisterComponent(Component& c) {
+    m_Components.push_back(&c);
+}
 
 void Engine::AwakeAndEnable(Component& c) {
     if (!c.m_Awoken) {
         c.m_Awoken = true;
         Guard("Awake", [&] { c.Awake(); });
     }
-    if (c.IsAlive() && !c.m_DestroyQueued && c.m_Enabled && !c.m_EnabledCalled && c.m_Owner->activeInHierarchy()) {
+    if (c.IsAlive() && !c.m_DestroyQueued && c.m_Enabled && !c.m_EnabledCalled &&
+        c.m_Owner->activeInHierarchy()) {
         c.m_EnabledCalled = true;
         Guard("OnEnable", [&] { c.OnEnable(); });
     }
@@ -409,7 +287,7 @@ void Engine::FlushDestroyed() {
         }
     }
     // Frames of routines stopped with their owners are freed now, with the captures they hold.
-    std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+    m_Routines.FreeStopped();
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())
@@ -426,20 +304,25 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
 
 SceneObject* Engine::Find(std::string_view name) const {
     for (const auto& o : m_Objects)
-        if (o->IsAlive() && !o->destroyQueued() && o->activeInHierarchy() && o->name() == name) return o.get();
+        if (o->IsAlive() && !o->destroyQueued() && o->activeInHierarchy() && o->name() == name)
+            return o.get();
     return nullptr;
 }
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { m_Scenes[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_Scenes[std::move(name)] = std::move(builder);
+}
 
-bool Engine::HasScene(std::string_view name) const { return m_Scenes.count(std::string(name)) != 0; }
+bool Engine::HasScene(std::string_view name) const {
+    return m_Scenes.count(std::string(name)) != 0;
+}
 
 void Engine::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error(Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
-                          name));
+        Log::Error(Format(
+            "Scene '{0}' couldn't be loaded because it has not been added to the build settings", name));
         return;
     }
     m_PendingScene = std::string(name);
@@ -447,8 +330,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::LoadSceneNow(std::string_view name) {
     if (!HasScene(name)) {
-        Log::Error(Format("Scene '{0}' couldn't be loaded because it has not been added to the build settings",
-                          name));
+        Log::Error(Format(
+            "Scene '{0}' couldn't be loaded because it has not been added to the build settings", name));
         return;
     }
     DoSceneLoad(std::string(name));
@@ -458,10 +341,12 @@ void Engine::DoSceneLoad(const std::string& name) {
     for (auto& o : m_Objects)
         if (o->IsAlive() && !o->m_Parent && !o->m_KeepAcrossLoads) QueueDestroy(*o);
     FlushDestroyed();
-    m_ActiveScene = name;
+    const std::string previous = std::exchange(m_ActiveScene, name);
     SceneBuilder builder = m_Scenes[name];
     Guard("scene builder", [&] { builder(*this); });
     for (auto& m : m_Modules) Guard("OnSceneLoaded", [&] { m->OnSceneLoaded(name); });
+    auto changed = m_ActiveSceneChangedListeners;
+    for (auto& [id, fn] : changed) Guard("activeSceneChanged", [&] { fn(previous, name); });
     auto listeners = m_SceneLoadedListeners;
     for (auto& [id, fn] : listeners) Guard("sceneLoaded", [&] { fn(name); });
 }
@@ -476,25 +361,50 @@ void Engine::RemoveSceneLoadedListener(int id) {
     std::erase_if(m_SceneLoadedListeners, [id](const auto& p) { return p.first == id; });
 }
 
+int Engine::AddActiveSceneChangedListener(
+    std::function<void(const std::string&, const std::string&)> listener) {
+    int id = m_NextListenerId++;
+    m_ActiveSceneChangedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::RemoveActiveSceneChangedListener(int id) {
+    std::erase_if(m_ActiveSceneChangedListeners, [id](const auto& p) { return p.first == id; });
+}
+
 // ---------------------------------------------------------------- Time
 
 float Time::deltaTime() {
     const TimeState& t = Engine::Current().time();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return Engine::Current().time().fixedDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return Engine::Current().time().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return Engine::Current().time().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0) Engine::Current().time().fixedDeltaTime = seconds;
 }
-float Time::timeScale() { return Engine::Current().time().timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time().timeScale = std::max(0.f, scale); }
+float Time::timeScale() {
+    return Engine::Current().time().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().time().timeScale = std::max(0.f, scale);
+}
 double Time::time() {
     const TimeState& t = Engine::Current().time();
     return t.inFixedStep ? t.fixedTime : t.time;
 }
-double Time::unscaledTime() { return Engine::Current().time().unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().clock().Now(); }
-long Time::frameCount() { return Engine::Current().time().frameCount; }
+double Time::unscaledTime() {
+    return Engine::Current().time().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current().clock().Now();
+}
+long Time::frameCount() {
+    return Engine::Current().time().frameCount;
+}
 
 }  // namespace Engine

@@ -16,9 +16,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/InvokeRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -67,7 +69,8 @@ public:
     /// Asks the host loop to end; OnApplicationQuit runs on Shutdown.
     void Quit() { m_QuitRequested = true; }
     bool quitRequested() const { return m_QuitRequested; }
-    /// OnApplicationQuit on every component, then every object destroyed. Idempotent.
+    /// OnApplicationQuit on every component, then every object destroyed, the most recently made root
+    /// first. Idempotent.
     void Shutdown();
 
     // ---- scenes ----
@@ -82,6 +85,13 @@ public:
     /// Called after each scene load with the scene's name.
     int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     void RemoveSceneLoadedListener(int id);
+    /// Called at each scene load with the previous and the new scene's name, once the new scene is
+    /// built and before the scene-loaded listeners.
+    int AddActiveSceneChangedListener(std::function<void(const std::string&, const std::string&)> listener);
+    void RemoveActiveSceneChangedListener(int id);
+    std::size_t sceneListenerCount() const {
+        return m_SceneLoadedListeners.size() + m_ActiveSceneChangedListeners.size();
+    }
 
     // ---- objects ----
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -127,7 +137,7 @@ public:
         return it == m_ModuleIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // ---- routines and delayed calls (reached through Component) ----
+    // ---- routines and delayed calls (reached through Component; run by RoutineRunner, InvokeRunner) ----
     RoutineId StartRoutine(Component& owner, Routine routine, std::string name);
     void StopRoutine(const Component& owner, RoutineId id);
     void StopRoutines(const Component& owner, std::string_view name);
@@ -144,8 +154,6 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
-    struct RoutineEntry;
-    struct InvokeEntry;
     struct DelayedDestroy {
         double at;
         std::shared_ptr<LifeToken> token;
@@ -156,8 +164,6 @@ private:
     void AwakeAndEnable(Component& c);
     void RunStarts();
     void RunFixedSteps();
-    void RunRoutines(int phase);
-    void RunInvokes();
     void FlushDestroyed();
     void DestroyObjectNow(SceneObject& object);
     void QueueDestroy(SceneObject& object);
@@ -180,14 +186,15 @@ private:
     bool m_HasDestroyQueue = false;
     std::vector<DelayedDestroy> m_DelayedDestroys;
 
-    std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
-    long m_NextRoutineId = 1;
-    std::vector<InvokeEntry> m_Invokes;
+    RoutineRunner m_Routines;  ///< reads m_Time and m_Clock, declared above
+    InvokeRunner m_Invokes;
 
     std::unordered_map<std::string, SceneBuilder> m_Scenes;
     std::string m_ActiveScene;
     std::string m_PendingScene;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> m_SceneLoadedListeners;
+    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>>
+        m_ActiveSceneChangedListeners;
     int m_NextListenerId = 1;
 
     std::vector<std::unique_ptr<EngineModule>> m_Modules;

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 
-#include <execinfo.h>
 #include <cxxabi.h>
+#include <execinfo.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,11 +34,16 @@ thread_local bool t_InHook = false;
 
 const char* TypeTag(LogType type) {
     switch (type) {
-        case LogType::Log: return "info";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Assert: return "assert";
-        case LogType::Exception: return "exception";
+        case LogType::Log:
+            return "info";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Assert:
+            return "assert";
+        case LogType::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -51,8 +56,8 @@ std::string Demangle(const char* symbol) {
     if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return line;
     std::string mangled = line.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
     if (status != 0 || !name) return line;
     return std::string(name.get()) + line.substr(plus);
 }
@@ -151,9 +156,15 @@ void Log::Write(LogType type, std::string_view text, std::string trace) {
     t_InHook = false;
 }
 
-void Log::Info(std::string_view text) { Write(LogType::Log, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text, CaptureStackTrace(2)); }
+void Log::Info(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogType::Error, text, CaptureStackTrace(2));
+}
 
 void Log::Exception(std::string_view what, std::string_view where) {
     std::string text(what);

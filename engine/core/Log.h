@@ -39,12 +39,22 @@ public:
 std::string CaptureStackTrace(int skipFrames = 1);
 
 namespace Detail {
-inline void FormatArg(std::ostringstream& out, const std::string& s) { out << s; }
-inline void FormatArg(std::ostringstream& out, const char* s) { out << (s ? s : ""); }
-inline void FormatArg(std::ostringstream& out, std::string_view s) { out << s; }
-inline void FormatArg(std::ostringstream& out, bool b) { out << (b ? "True" : "False"); }
+inline void FormatArg(std::ostringstream& out, const std::string& s) {
+    out << s;
+}
+inline void FormatArg(std::ostringstream& out, const char* s) {
+    out << (s ? s : "");
+}
+inline void FormatArg(std::ostringstream& out, std::string_view s) {
+    out << s;
+}
+inline void FormatArg(std::ostringstream& out, bool b) {
+    out << (b ? "True" : "False");
+}
 template <class T>
-void FormatArg(std::ostringstream& out, const T& v) { out << v; }
+void FormatArg(std::ostringstream& out, const T& v) {
+    out << v;
+}
 }  // namespace Detail
 
 /// Composite formatting with "{0}", "{1}" placeholders, as the game's log lines and word texts use them.

@@ -67,10 +67,13 @@ public:
     explicit MethodTableBuilder(const MethodTable& base = {}) : m_Table(base) {}
 
     MethodTableBuilder& Method(std::string name, void (T::*pm)()) {
-        m_Table.m_Calls[std::move(name)] = [pm](MethodHost& h, const std::any&) { (static_cast<T&>(h).*pm)(); };
+        m_Table.m_Calls[std::move(name)] = [pm](MethodHost& h, const std::any&) {
+            (static_cast<T&>(h).*pm)();
+        };
         return *this;
     }
-    /// A method with one argument; a call whose argument has another type is logged and skipped by the caller.
+    /// A method with one argument; a call whose argument has another type is logged and skipped by the
+    /// caller.
     template <class A>
     MethodTableBuilder& Method(std::string name, void (T::*pm)(A)) {
         using Arg = std::remove_cvref_t<A>;

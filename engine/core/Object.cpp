@@ -12,7 +12,9 @@ std::atomic<int> g_NextInstanceId{1};
 
 Object::Object() : m_Token(std::make_shared<LifeToken>()), m_InstanceId(g_NextInstanceId++) {}
 
-Object::~Object() { m_Token->alive = false; }
+Object::~Object() {
+    m_Token->alive = false;
+}
 
 std::string DemangledName(const std::type_info& type) {
     int status = 0;

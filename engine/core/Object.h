@@ -33,14 +33,20 @@ private:
 };
 
 /// True when `obj` is present and not destroyed: the engine's presence test.
-inline bool IsAlive(const Object* obj) { return obj != nullptr && obj->IsAlive(); }
+inline bool IsAlive(const Object* obj) {
+    return obj != nullptr && obj->IsAlive();
+}
 
 /// Demangled full type name ("Game::SoundManager") and simple name ("SoundManager").
 std::string DemangledName(const std::type_info& type);
 std::string SimpleName(std::string_view fullName);
 template <class T>
-std::string TypeName() { return DemangledName(typeid(T)); }
+std::string TypeName() {
+    return DemangledName(typeid(T));
+}
 template <class T>
-std::string SimpleTypeName() { return SimpleName(DemangledName(typeid(T))); }
+std::string SimpleTypeName() {
+    return SimpleName(DemangledName(typeid(T)));
+}
 
 }  // namespace Engine

@@ -10,7 +10,9 @@ namespace Engine {
 SceneObject::SceneObject(Engine& engine, std::string name)
     : m_Engine(engine), m_Name(std::move(name)), m_Transform(*this) {}
 
-SceneObject::~SceneObject() { MarkDead(); }
+SceneObject::~SceneObject() {
+    MarkDead();
+}
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -72,7 +74,10 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
         for (SceneObject* child : node->m_Children)
-            if (child->IsAlive() && child->m_Name == part) { next = child; break; }
+            if (child->IsAlive() && child->m_Name == part) {
+                next = child;
+                break;
+            }
         node = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }

@@ -40,7 +40,7 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;   ///< scaled seconds per fixed step
     float maximumDeltaTime = 1.f / 3.f;
     float timeScale = 1.f;
-    double time = 0.0;              ///< scaled seconds since start; during a fixed step, the step's time
+    double time = 0.0;  ///< scaled seconds since start; during a fixed step, the step's time
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
     long frameCount = 0;

@@ -56,8 +56,12 @@ glm::quat Transform::LookRotation(const glm::vec3& forward, const glm::vec3& up)
     return glm::normalize(glm::quat_cast(m));
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(m_LocalRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(m_LocalRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_LocalRotation = EulerToQuat(degrees);
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), m_LocalPosition);
@@ -88,7 +92,9 @@ glm::vec3 Transform::lossyScale() const {
     return s;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
 
 void Transform::SetPosition(const glm::vec3& world) {
     Transform* p = parent();
@@ -100,7 +106,9 @@ void Transform::SetRotation(const glm::quat& world) {
     m_LocalRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.f));

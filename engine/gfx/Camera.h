@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/physics/RaycastHit.h"  // Engine::Ray, shared with the physics casts (header only)
+#include "engine/core/Ray.h"
 
 namespace Engine {
 

@@ -32,9 +32,41 @@ struct OverlayContext {
 };
 using OverlayRenderer = std::function<void(const OverlayContext&)>;
 
-/// Global lighting settings.
+class Material;
+
+/// Where the ambient light comes from.
+enum class AmbientMode {
+    Skybox,    ///< the sky, equator and ground colours stand in for the skybox (it is not drawn)
+    Trilight,  ///< surfaces facing up get the sky colour, sideways the equator's, down the ground's
+    Flat,      ///< one colour, `ambientLight`, a little brighter on surfaces facing up
+};
+
+/// How fog thickens with the distance along the camera's view.
+enum class FogMode {
+    Linear,              ///< none before fogStartDistance, full at fogEndDistance
+    Exponential,         ///< visibility exp(-density * distance)
+    ExponentialSquared,  ///< visibility exp(-(density * distance)^2)
+};
+
+/// Global lighting and fog settings of the 3D cameras (the widget overlay is never lit or fogged).
 struct RenderSettings {
+    AmbientMode ambientMode = AmbientMode::Flat;
     glm::vec3 ambientLight{0.35f};
+    glm::vec3 ambientSkyColor{0.35f};
+    glm::vec3 ambientEquatorColor{0.28f};
+    glm::vec3 ambientGroundColor{0.21f};
+    /// Scales the sky, equator and ground colours (Skybox and Trilight modes).
+    float ambientIntensity = 1.f;
+    /// Kept for the scenes that name one; the renderer draws no skybox (cameras clear to a colour).
+    std::shared_ptr<Material> skybox;
+
+    bool fog = false;
+    glm::vec3 fogColor{0.5f};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0.f;
+    float fogEndDistance = 300.f;
+
     /// Used when no Light component is enabled: direction the light travels, colour.
     glm::vec3 defaultLightDirection{0.3f, -1.f, 0.4f};
     glm::vec3 defaultLightColor{0.85f};

@@ -3,6 +3,7 @@
 // component is enabled and its object active.
 #include <memory>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
@@ -27,6 +28,10 @@ public:
     /// This renderer's own material: copied from the shared one on first use, so that changes (a
     /// per-ball texture, an alpha fade) touch only this renderer.
     Material& material();
+
+    /// The world-space box around the mesh at the object's pose now; a box of no size at the
+    /// object's position without a mesh or vertices.
+    Bounds bounds() const;
 
     /// Drawn after every renderer of a lower order within the same render queue.
     int sortingOrder() const { return m_SortingOrder; }

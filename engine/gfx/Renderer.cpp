@@ -49,10 +49,17 @@ uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uLightDir;     // towards the light
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;      // ambient of surfaces facing up
+uniform vec3 uAmbientEquator;  // facing sideways
+uniform vec3 uAmbientGround;   // facing down
 uniform vec3 uCameraPos;
 uniform float uSpecular;
 uniform float uShininess;
+uniform int uFogMode;          // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;       // density, start, end
+uniform vec3 uViewOrigin;      // the camera's position and forward axis: fog grows with view depth
+uniform vec3 uViewForward;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUV) * uColor;
@@ -60,8 +67,7 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uLightDir), 0.0);
-    // Sky-and-ground ambient: surfaces facing up get a little more than those facing down.
-    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     base.rgb *= ambient + uLightColor * diffuse;
 #ifdef SPECULAR
     vec3 toEye = normalize(uCameraPos - vWorld);
@@ -72,6 +78,13 @@ void main() {
     base.rgb += uLightColor * highlight + vec3(rim);
 #endif
 #endif
+    if (uFogMode != 0) {
+        float depth = max(dot(vWorld - uViewOrigin, uViewForward), 0.0);
+        float visible = uFogMode == 1 ? (uFogParams.z - depth) / max(uFogParams.z - uFogParams.y, 1e-5)
+                      : uFogMode == 2 ? exp(-uFogParams.x * depth)
+                                      : exp(-(uFogParams.x * depth) * (uFogParams.x * depth));
+        base.rgb = mix(uFogColor, base.rgb, clamp(visible, 0.0, 1.0));
+    }
     fragColor = base;
 }
 )";
@@ -110,7 +123,9 @@ bool IsTransparent(const Material& m) {
 struct Renderer::Program {
     GLuint id = 0;
     GLint model = -1, viewProj = -1, normalMatrix = -1, texST = -1, texture = -1, color = -1, lightDir = -1,
-          lightColor = -1, ambient = -1, cameraPos = -1, specular = -1, shininess = -1;
+          lightColor = -1, ambientSky = -1, ambientEquator = -1, ambientGround = -1, cameraPos = -1,
+          specular = -1, shininess = -1, fogMode = -1, fogColor = -1, fogParams = -1, viewOrigin = -1,
+          viewForward = -1;
 
     /// `fs` without its version line; `defines` go between the two.
     Program(const char* vs, const char* fs, const char* defines) {
@@ -125,7 +140,14 @@ struct Renderer::Program {
         color = glGetUniformLocation(id, "uColor");
         lightDir = glGetUniformLocation(id, "uLightDir");
         lightColor = glGetUniformLocation(id, "uLightColor");
-        ambient = glGetUniformLocation(id, "uAmbient");
+        ambientSky = glGetUniformLocation(id, "uAmbientSky");
+        ambientEquator = glGetUniformLocation(id, "uAmbientEquator");
+        ambientGround = glGetUniformLocation(id, "uAmbientGround");
+        fogMode = glGetUniformLocation(id, "uFogMode");
+        fogColor = glGetUniformLocation(id, "uFogColor");
+        fogParams = glGetUniformLocation(id, "uFogParams");
+        viewOrigin = glGetUniformLocation(id, "uViewOrigin");
+        viewForward = glGetUniformLocation(id, "uViewForward");
         cameraPos = glGetUniformLocation(id, "uCameraPos");
         specular = glGetUniformLocation(id, "uSpecular");
         shininess = glGetUniformLocation(id, "uShininess");
@@ -205,7 +227,23 @@ void Renderer::RenderCamera(Engine& engine, const Camera& camera, glm::ivec2 tar
         break;
     }
     m_LightDir = glm::length(travel) > 0 ? -glm::normalize(travel) : glm::vec3(0, 1, 0);
-    m_Ambient = settings.ambientLight;
+    if (settings.ambientMode == AmbientMode::Flat) {
+        // One colour, a little more on surfaces facing up than on those facing down.
+        m_AmbientSky = settings.ambientLight;
+        m_AmbientEquator = settings.ambientLight * 0.8f;
+        m_AmbientGround = settings.ambientLight * 0.6f;
+    } else {
+        m_AmbientSky = settings.ambientSkyColor * settings.ambientIntensity;
+        m_AmbientEquator = settings.ambientEquatorColor * settings.ambientIntensity;
+        m_AmbientGround = settings.ambientGroundColor * settings.ambientIntensity;
+    }
+    m_FogMode = !settings.fog                              ? 0
+                : settings.fogMode == FogMode::Linear      ? 1
+                : settings.fogMode == FogMode::Exponential ? 2
+                                                           : 3;
+    m_FogColor = settings.fogColor;
+    m_FogParams = {settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance};
+    m_Forward = forward;
 
     const unsigned mask = camera.cullingMask();
     m_Items.clear();
@@ -288,7 +326,14 @@ void Renderer::DrawMesh(const Item& item, const Camera& /*camera*/) {
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
     glUniform3fv(p.lightDir, 1, glm::value_ptr(m_LightDir));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(m_LightColor));
-    glUniform3fv(p.ambient, 1, glm::value_ptr(m_Ambient));
+    glUniform3fv(p.ambientSky, 1, glm::value_ptr(m_AmbientSky));
+    glUniform3fv(p.ambientEquator, 1, glm::value_ptr(m_AmbientEquator));
+    glUniform3fv(p.ambientGround, 1, glm::value_ptr(m_AmbientGround));
+    glUniform1i(p.fogMode, m_FogMode);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(m_FogColor));
+    glUniform3fv(p.fogParams, 1, glm::value_ptr(m_FogParams));
+    glUniform3fv(p.viewOrigin, 1, glm::value_ptr(m_CameraPos));
+    glUniform3fv(p.viewForward, 1, glm::value_ptr(m_Forward));
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(m_EyePos));
     glUniform1f(p.specular, m.specular);
     glUniform1f(p.shininess, std::max(1.f, m.shininess));

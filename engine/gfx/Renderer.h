@@ -59,7 +59,13 @@ private:
     glm::vec3 m_EyePos{0.f};  ///< where highlights see the eye (far back for orthographic cameras)
     glm::vec3 m_LightDir{0.f, 1.f, 0.f};
     glm::vec3 m_LightColor{1.f};
-    glm::vec3 m_Ambient{0.3f};
+    glm::vec3 m_AmbientSky{0.3f};
+    glm::vec3 m_AmbientEquator{0.24f};
+    glm::vec3 m_AmbientGround{0.18f};
+    int m_FogMode = 0;  ///< as the shader's uFogMode: 0 none, 1 linear, 2 exponential, 3 squared
+    glm::vec3 m_FogColor{0.5f};
+    glm::vec3 m_FogParams{0.f};  ///< density, start, end
+    glm::vec3 m_Forward{0.f, 0.f, 1.f};
     bool m_Ok = false;
 };
 

@@ -124,7 +124,8 @@ int PhysicsWorld::SubStepsFor(float fastestSpeed, float smallestRadius, float dt
     if (!(fastestSpeed > 0.f) || !(smallestRadius > 0.f) || !(dt > 0.f)) return 1;
     const float limit = m_SubStepTravel * smallestRadius;
     const float n = std::ceil(fastestSpeed * dt / limit);
-    return std::clamp(static_cast<int>(std::min(n, 1e6f)), 1, m_MaxSubSteps);
+    constexpr float kLargestCount = 1e6f;  // keeps a huge speed from overflowing the int conversion
+    return std::clamp(static_cast<int>(std::min(n, kLargestCount)), 1, m_MaxSubSteps);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

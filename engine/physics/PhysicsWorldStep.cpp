@@ -142,18 +142,23 @@ void PhysicsWorld::Simulate(float dt) {
     const float baseStep = dt / static_cast<float>(n);
     // Impacts split the step further (at most this many internal steps in all), except on a quiet
     // table: no body moving a quarter of the smallest radius in the whole step.
+    // A body moving less than this share of the smallest radius in the whole step keeps it unsplit.
+    constexpr float kQuietTravel = 0.25f;
+    // The shortest internal step, as a share of the base step: no sliver at the end, and an impact
+    // at the very start of a step still moves time on.
+    constexpr float kShortestStep = 1e-3f;
     const int cap = n + m_MaxSubSteps;
-    const bool split = m_SplitAtImpacts && fastest * dt > 0.25f * smallest;
+    const bool split = m_SplitAtImpacts && fastest * dt > kQuietTravel * smallest;
 
     impl.touches.clear();
     float remaining = dt;
     int k = 0;
     for (; remaining > 0.f && k < cap; ++k) {
         float h = std::min(baseStep, remaining);
-        if (remaining - h < 1e-3f * baseStep) h = remaining;  // no sliver of a step at the end
+        if (remaining - h < kShortestStep * baseStep) h = remaining;
         if (split && k + 1 < cap) {
             const float t = EarliestImpact(h);
-            if (t < h) h = std::max(t, 1e-3f * baseStep);
+            if (t < h) h = std::max(t, kShortestStep * baseStep);
         }
         if (k + 1 == cap) h = remaining;
         remaining -= h;

@@ -2,6 +2,8 @@
 // Results and options of the world's ray and sphere casts.
 #include <glm/glm.hpp>
 
+#include "engine/core/Ray.h"
+
 namespace Engine {
 
 class Collider;
@@ -12,12 +14,6 @@ enum class QueryTriggerInteraction {
     UseGlobal,  ///< the world's queriesHitTriggers setting (true unless changed)
     Ignore,
     Collide,
-};
-
-struct Ray {
-    glm::vec3 origin{0.f};
-    glm::vec3 direction{0.f, 0.f, 1.f};
-    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 struct RaycastHit {

@@ -55,10 +55,18 @@ void WebRequest::Run() {
     } else {
         error = "unsupported URL " + m_Url;
     }
-    std::lock_guard lock(m_Mutex);
-    m_PendingError = std::move(error);
-    m_PendingData = std::move(data);
-    m_Finished.store(true, std::memory_order_release);
+    {
+        std::lock_guard lock(m_Mutex);
+        m_PendingError = std::move(error);
+        m_PendingData = std::move(data);
+        m_Finished.store(true, std::memory_order_release);
+    }
+    m_Read.notify_all();
+}
+
+void WebRequest::WaitUntilRead() const {
+    std::unique_lock lock(m_Mutex);
+    m_Read.wait(lock, [this] { return m_Finished.load(std::memory_order_acquire); });
 }
 
 bool WebRequest::IsFinished() const {

@@ -5,6 +5,7 @@
 // The module owns the worker threads and joins them: none outlives the engine, and a completion and
 // what it captures are destroyed on the main thread.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,10 @@ public:
     const std::vector<std::uint8_t>& data() const { return m_Data; }
     std::string text() const { return std::string(m_Data.begin(), m_Data.end()); }
 
+    /// Blocks the calling thread until the worker has stored its result; the next frame start hands
+    /// it over. For callers that must wait for the read itself (tests, a loading screen with no frames).
+    void WaitUntilRead() const;
+
     /// "file:///a/b%20c" -> "/a/b c"; plain paths unchanged; nullopt for other schemes.
     static std::optional<std::string> FilePathOfUrl(const std::string& url);
 
@@ -51,7 +56,8 @@ private:
     std::string m_Error;
     std::vector<std::uint8_t> m_Data;
 
-    std::mutex m_Mutex;  ///< guards the pending fields below
+    mutable std::mutex m_Mutex;              ///< guards the pending fields below
+    mutable std::condition_variable m_Read;  ///< signalled when m_Finished is set
     std::atomic<bool> m_Finished{false};
     std::string m_PendingError;
     std::vector<std::uint8_t> m_PendingData;

@@ -11,6 +11,7 @@
 #include "engine/gfx/Input.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/Window.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/TrueTypeFont.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
@@ -119,8 +120,9 @@ public:
         return ProgramFor("") != nullptr;
     }
 
-    void Draw(const UIRoot& root, glm::ivec2 size) {
-        std::vector<UIDrawCall> calls = UIDrawList::Build(root);
+    /// Draws the calls; positions are in a space whose origin is the screen's centre, `halfSize` away
+    /// from each edge.
+    void Draw(const std::vector<UIDrawCall>& calls, glm::vec2 halfSize) {
         if (calls.empty()) return;
         std::vector<UIVertex> vertices;
         for (const UIDrawCall& c : calls)
@@ -142,7 +144,6 @@ public:
                      vertices.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Ibo);
         glActiveTexture(GL_TEXTURE0);
-        (void)size;
         size_t first = 0;
         for (const UIDrawCall& c : calls) {
             const size_t q = c.vertices.size() / 4;
@@ -150,7 +151,7 @@ public:
             if (!p) p = ProgramFor("");  // a broken or unknown shader draws as a plain widget
             if (p) {
                 glUseProgram(p->id);
-                glUniform2f(p->halfSize, root.activeWidth() * 0.5f, root.activeHeight() * 0.5f);
+                glUniform2f(p->halfSize, halfSize.x, halfSize.y);
                 Bind(c.texture ? *c.texture : *m_White);
                 glUniform1f(p->clipped, c.clipped ? 1.f : 0.f);
                 glUniform4f(p->clip, c.clip.min.x, c.clip.min.y, c.clip.max.x, c.clip.max.y);
@@ -253,18 +254,35 @@ public:
                 SyncScreen(ctx.framebufferSize);
                 Engine* e = Engine::CurrentOrNull();
                 if (!e || !state->Init()) return;
-                for (UIRoot* root : e->FindObjectsOfType<UIRoot>()) state->Draw(*root, ctx.framebufferSize);
+                for (UIRoot* root : e->FindObjectsOfType<UIRoot>())
+                    state->Draw(UIDrawList::Build(*root),
+                                glm::vec2(root->activeWidth(), root->activeHeight()) * 0.5f);
             },
             100);
+        // The immediate-mode GUI pass: over the widgets, in screen pixels.
+        m_GuiOverlay = m_Gfx->AddOverlayRenderer(
+            [state](const OverlayContext& ctx) {
+                Engine* e = Engine::CurrentOrNull();
+                if (!e || ctx.framebufferSize.x <= 0 || ctx.framebufferSize.y <= 0) return;
+                const glm::vec2 screen(ctx.framebufferSize);
+                Gui gui = ImmediateGui::RunPass(*e, screen);
+                if (gui.labels().empty()) return;
+                auto font = TrueTypeFont::Default();
+                if (!font || !state->Init()) return;
+                state->Draw(ImmediateGui::BuildDrawCalls(gui, *font), screen * 0.5f);
+            },
+            200);
     }
     void OnDestroy() override {
         if (m_Gfx && m_Overlay) m_Gfx->RemoveOverlayRenderer(m_Overlay);
-        m_Overlay = 0;
+        if (m_Gfx && m_GuiOverlay) m_Gfx->RemoveOverlayRenderer(m_GuiOverlay);
+        m_Overlay = m_GuiOverlay = 0;
     }
 
 private:
     GfxModule* m_Gfx = nullptr;  ///< the engine's module; modules outlive every object
     int m_Overlay = 0;
+    int m_GuiOverlay = 0;
     std::shared_ptr<GLState> m_State = std::make_shared<GLState>();
 };
 

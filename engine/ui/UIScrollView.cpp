@@ -11,16 +11,31 @@
 
 namespace Engine::UI {
 namespace {
+
+// The widget package's tuning of drags and momentum; the scroll views of the screens are laid out
+// against these values.
+constexpr float kLongestDampenSeconds = 1.f;       ///< a longer frame dampens as if it were this long
+constexpr float kDampenPerStrengthPerMs = 0.001f;  ///< velocity share lost per millisecond and strength unit
+constexpr float kMomentumToDistance = 0.06f;       ///< distance per unit of momentum and millisecond
+constexpr float kRestingOffset2 = 0.1f;            ///< squared offset from the bounds that counts as inside
+constexpr float kEdgeMomentumOffset = 0.01f;       ///< past the edge by more: momentum on that axis stops
+constexpr float kMomentumPerDrag = 0.01f;          ///< momentum per unit dragged, times momentumAmount
+constexpr float kMomentumFollow = 0.67f;           ///< share of the way to the wanted momentum per drag event
+constexpr float kPastEdgeFollow = 0.5f;            ///< past the edge the content follows at this speed
+constexpr float kPastEdgeDistance = 1.f;           ///< offset from the bounds that counts as past the edge
+constexpr float kSpentMomentum = 0.0001f;          ///< momentum at or below this is spent
+
 /// Applies `strength` dampening to `velocity` over `dt` and returns the distance covered meanwhile.
 glm::vec3 SpringDampen(glm::vec3& velocity, float strength, float dt) {
-    dt = std::min(dt, 1.f);
-    const float factor = 1.f - strength * 0.001f;
+    dt = std::min(dt, kLongestDampenSeconds);
+    const float factor = 1.f - strength * kDampenPerStrengthPerMs;
     const int ms = static_cast<int>(std::lround(dt * 1000.f));
     const float total = std::pow(factor, static_cast<float>(ms));
     glm::vec3 covered = velocity * ((total - 1.f) / std::log(factor));
     velocity *= total;
-    return covered * 0.06f;
+    return covered * kMomentumToDistance;
 }
+
 }  // namespace
 
 UIPanel* UIScrollView::panel() const {
@@ -95,7 +110,7 @@ bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vert
     glm::vec2 c = ConstrainOffset();
     if (!horizontal) c.x = 0.f;
     if (!vertical) c.y = 0.f;
-    if (glm::dot(c, c) <= 0.1f) return false;
+    if (glm::dot(c, c) <= kRestingOffset2) return false;
     if (!instant && dragEffect == DragEffect::MomentumAndSpring) {
         glm::vec3 pos = transform().localPosition() + glm::vec3(c, 0.f);
         pos.x = std::round(pos.x);
@@ -106,8 +121,8 @@ bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vert
         MoveRelative(glm::vec3(c, 0.f));
     }
     // Momentum towards the edge would only fight the return.
-    if (std::abs(c.x) > 0.01f) currentMomentum.x = 0.f;
-    if (std::abs(c.y) > 0.01f) currentMomentum.y = 0.f;
+    if (std::abs(c.x) > kEdgeMomentumOffset) currentMomentum.x = 0.f;
+    if (std::abs(c.y) > kEdgeMomentumOffset) currentMomentum.y = 0.f;
     return true;
 }
 
@@ -174,14 +189,14 @@ void UIScrollView::Drag(glm::vec2 screenDelta) {
     if (dragEffect == DragEffect::None) {
         currentMomentum = glm::vec3(0.f);
     } else {
-        glm::vec3 wanted = currentMomentum + offset * (0.01f * momentumAmount);
-        currentMomentum += (wanted - currentMomentum) * 0.67f;
+        glm::vec3 wanted = currentMomentum + offset * (kMomentumPerDrag * momentumAmount);
+        currentMomentum += (wanted - currentMomentum) * kMomentumFollow;
     }
     // Past the edge the content follows the finger at half speed.
     glm::vec2 c = ConstrainOffset();
-    if (dragEffect == DragEffect::MomentumAndSpring && glm::length(c) > 1.f) {
-        MoveAbsolute(offset * 0.5f);
-        currentMomentum *= 0.5f;
+    if (dragEffect == DragEffect::MomentumAndSpring && glm::length(c) > kPastEdgeDistance) {
+        MoveAbsolute(offset * kPastEdgeFollow);
+        currentMomentum *= kPastEdgeFollow;
     } else {
         MoveAbsolute(offset);
     }
@@ -195,7 +210,7 @@ void UIScrollView::LateUpdate() {
         SpringDampen(currentMomentum, dampenStrength, dt);
         return;
     }
-    if (glm::length(currentMomentum) > 0.0001f) {
+    if (glm::length(currentMomentum) > kSpentMomentum) {
         glm::vec3 offset = SpringDampen(currentMomentum, dampenStrength, dt);
         MoveAbsolute(offset);
         UIPanel* p = panel();

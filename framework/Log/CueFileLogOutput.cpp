@@ -85,7 +85,7 @@ void CueFileLogOutput::Log(const CueLogData& logData) {
         }
         mWaitingLogQueue.push_back(logData);
     }
-    mLogPulse.notify_one();
+    m_LogPulse.notify_one();
 }
 
 void CueFileLogOutput::Close() {
@@ -97,7 +97,7 @@ void CueFileLogOutput::Close() {
         m_StopRequested = true;
         dropped = m_Dropped;
     }
-    mLogPulse.notify_all();
+    m_LogPulse.notify_all();
     if (mFileLogThread.joinable()) mFileLogThread.join();
     m_IsRunning = false;
     if (mLogWriter.is_open()) mLogWriter.close();
@@ -117,7 +117,7 @@ void CueFileLogOutput::WriteLog() {
             continue;
         }
         std::unique_lock lock(mLogLock);
-        mLogPulse.wait(lock, [this] { return !mWaitingLogQueue.empty() || m_StopRequested; });
+        m_LogPulse.wait(lock, [this] { return !mWaitingLogQueue.empty() || m_StopRequested; });
         if (mWaitingLogQueue.empty()) return;  // asked to stop and everything is written
         std::swap(mWritingLogQueue, mWaitingLogQueue);
     }

@@ -59,7 +59,7 @@ private:
     std::vector<CueLogData> mWritingLogQueue;  ///< writer thread only
     std::vector<CueLogData> mWaitingLogQueue;  ///< guarded by mLogLock
     mutable std::mutex mLogLock;
-    std::condition_variable mLogPulse;
+    std::condition_variable m_LogPulse;
     bool m_StopRequested = false;  ///< guarded by mLogLock
     bool m_Closed = false;         ///< guarded by mLogLock
     long m_Dropped = 0;            ///< guarded by mLogLock

@@ -37,8 +37,9 @@ public:
     /// Level of an engine log type: error and exception are both ERROR.
     static LogLevel LevelOf(Engine::LogType type);
 
-    /// Errors kept for an on-screen view; nothing fills it.
+    /// Errors kept for the on-screen view (CueLogGUI); nothing in the game fills it.
     const std::vector<LogData>& cacheError() const { return m_CacheError; }
+    std::vector<LogData>& cacheError() { return m_CacheError; }
     /// The file output's path, or "" before initialisation.
     std::string logFilePath() const;
 

@@ -14,6 +14,12 @@ void GameSystem::OnInit() {
     engine.KeepAcrossLoads(sceneObject());
     SceneLoader::onBeforeLoadScene().Add(
         Event<SceneType>::Handler::Bind(this, &GameSystem::OnBeforeLoadScene));
+    m_SceneLoadedListener =
+        engine.AddSceneLoadedListener([this](const std::string& name) { OnSceneLoaded(name); });
+    m_ActiveSceneChangedListener =
+        engine.AddActiveSceneChangedListener([this](const std::string& previous, const std::string& next) {
+            OnActiveSceneChanged(previous, next);
+        });
     engine.SetTargetFrameRate(30);
 }
 
@@ -21,7 +27,15 @@ void GameSystem::OnDestroy() {
     ComponentSingleton<GameSystem>::OnDestroy();
     SceneLoader::onBeforeLoadScene().Remove(
         Event<SceneType>::Handler::Bind(this, &GameSystem::OnBeforeLoadScene));
+    Engine::Engine& engine = sceneObject().engine();
+    if (m_SceneLoadedListener) engine.RemoveSceneLoadedListener(m_SceneLoadedListener);
+    if (m_ActiveSceneChangedListener) engine.RemoveActiveSceneChangedListener(m_ActiveSceneChangedListener);
+    m_SceneLoadedListener = m_ActiveSceneChangedListener = 0;
 }
+
+void GameSystem::OnSceneLoaded(const std::string& /*sceneName*/) {}
+
+void GameSystem::OnActiveSceneChanged(const std::string& /*previous*/, const std::string& /*next*/) {}
 
 void GameSystem::OnBeforeLoadScene(SceneType) {
     SetTimeScale(1.f);

@@ -29,6 +29,18 @@ void FPS::UpdateFPS(float realDeltaTime) {
     }
 }
 
+void FPS::Awake() {
+    Engine::UI::ImmediateGui::Attach();
+}
+
+void FPS::OnGUI(Engine::UI::Gui& gui) {
+    Engine::UI::GuiStyle style;
+    style.textColor = {1.f, 1.f, 1.f, 1.f};
+    style.fontSize = 20;
+    style.background = false;
+    gui.Label({gui.screenSize().x - 100.f, 0.f, 100.f, 50.f}, Text(), style);
+}
+
 std::string FPS::Text() const {
     char text[32];
     std::snprintf(text, sizeof text, "FPS: %.1f", m_Fps);

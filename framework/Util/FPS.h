@@ -1,13 +1,14 @@
 #pragma once
-// Frame-rate counter over real time. Scene authors place it; no code creates it. The value is read
-// through Text(); the engine has no immediate-mode GUI, so nothing draws it on screen.
+// Frame-rate counter over real time, shown at the top right of the screen in the immediate-mode GUI
+// pass. Scene authors place it; no code creates it.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace Game {
 
-class FPS : public Engine::Component {
+class FPS : public Engine::Component, public Engine::UI::IGuiDrawer {
 public:
     /// Seconds of real time per measurement.
     float timeInterval = 0.5f;
@@ -22,6 +23,10 @@ public:
     float fps() const { return m_Fps; }
     /// "FPS: " and the rate with one decimal.
     std::string Text() const;
+
+    void Awake() override;
+    /// Text() in white, 20 pixels, no background, in the 100 x 50 rectangle at the top right corner.
+    void OnGUI(Engine::UI::Gui& gui) override;
 
 private:
     float m_FpsTimer = 0.f;

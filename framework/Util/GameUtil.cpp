@@ -1,5 +1,7 @@
 #include "framework/Util/GameUtil.h"
 
+#include <md5.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/UICamera.h"
-#include "framework/Util/Md5.h"
 
 namespace Game {
 namespace {
@@ -121,14 +122,23 @@ std::optional<std::string> GameUtil::ComputeMD5FromFile(const std::string& path)
         throw std::system_error(errno, std::generic_category(), "cannot open " + path);
     }
     try {
-        Md5 md5;
+        MD5_CTX md5;  // libmd's MD5 (RFC 1321); plain state, nothing to release
+        MD5Init(&md5);
         char chunk[8192];
         file.exceptions(std::ios::badbit);
         while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-            md5.Update(chunk, static_cast<size_t>(file.gcount()));
+            MD5Update(&md5, reinterpret_cast<const uint8_t*>(chunk), static_cast<size_t>(file.gcount()));
             if (file.eof()) break;
         }
-        return Md5::ToHex(md5.Finish());
+        uint8_t digest[MD5_DIGEST_LENGTH];
+        MD5Final(digest, &md5);
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string hex;
+        for (uint8_t byte : digest) {
+            hex += kHex[byte >> 4];
+            hex += kHex[byte & 15];
+        }
+        return hex;
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("ComputeMD5FromFile() failed, error: ") + e.what());
     }

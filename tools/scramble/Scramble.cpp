@@ -3,9 +3,9 @@
 //   pool_scramble <source.json> <output>            parse-check, then write scrambled
 //   pool_scramble --plain <source.json> <output>    parse-check, then write unchanged
 //
-// Scrambling is the same byte-wise XOR with AppConst::DataKey that the game's file loader undoes, so the
-// key lives in one header only. The source is parsed first: a table that does not parse fails the build
-// here instead of failing at start-up on a player's device.
+// Scrambling is the same byte-wise XOR with the data key that the game's file loader undoes: both take
+// the key from the build (POOL_DATA_KEY, set once in CMakeLists.txt). The source is parsed first: a table
+// that does not parse fails the build here instead of failing at start-up on a player's device.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/AppConst.h"
-
 namespace {
+
+constexpr unsigned char kDataKey = POOL_DATA_KEY;
 
 bool ReadAll(const std::string& path, std::vector<char>& out) {
     std::ifstream in(path, std::ios::binary);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (scramble)
-        for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ AppConst::DataKey);
+        for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ kDataKey);
     if (!WriteAll(output, bytes)) {
         std::fprintf(stderr, "pool_scramble: cannot write %s\n", output.c_str());
         return 1;

@@ -4,10 +4,10 @@
 #include "engine/audio/WavFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using TestSupport::TempDir;
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixedSeconds.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -96,21 +95,18 @@ TEST(AudioContentTest, EveryClipTheGameNamesIsInThePackageAudibleAndUnclipped) {
 
 TEST(AudioContentTest, ASynthesisedClipPlaysToItsEndOnTheDummyDevice) {
     HeadlessHost host;
-    ASSERT_TRUE(host.engine().AddModule<AudioModule>().isOpen()) << "SDL_AUDIODRIVER=dummy must open";
+    auto& audio = host.engine().AddModule<AudioModule>();
+    ASSERT_TRUE(audio.isOpen()) << "SDL_AUDIODRIVER=dummy must open";
     auto clip = Resources::Load<AudioClip>("Audio/Collide_1 #1");
     ASSERT_NE(clip, nullptr) << "no clips in " << Paths::packagePath() << " (target audio_content)";
     auto& source = host.engine().CreateObject("sound_0").AddComponent<AudioSource>();
     source.SetClip(clip);
     source.Play();
     ASSERT_TRUE(source.isPlaying());
-    // The dummy device consumes samples in real time: the play ends after about the clip's length.
-    const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    while (source.isPlaying() && elapsed() < 5.0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The play ends once the device has taken about the clip's length of samples.
+    const double mixed = AudioTest::SecondsMixedUntilSilent(audio, source, 5.0);
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_GT(elapsed(), 0.8 * clip->length());
+    EXPECT_GT(mixed, 0.8 * clip->length());
 }
 
 }  // namespace

@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixedSeconds.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using RealClock = std::chrono::steady_clock;
+using AudioTest::SecondsMixedUntilSilent;
 
 namespace {
-
-/// Waits in real time (the device plays in real time) until the source falls silent, at most `limit` s.
-double SecondsUntilSilent(const AudioSource& source, double limit) {
-    const auto start = RealClock::now();
-    while (source.isPlaying() && std::chrono::duration<double>(RealClock::now() - start).count() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return std::chrono::duration<double>(RealClock::now() - start).count();
-}
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -44,15 +36,15 @@ TEST_F(AudioSourceTest, ClipPlaysToItsEndOnTheDummyDevice) {
     EXPECT_FALSE(m_Source->isPlaying());
     m_Source->Play();
     EXPECT_TRUE(m_Source->isPlaying());
-    const double seconds = SecondsUntilSilent(*m_Source, 5.0);
+    const double seconds = SecondsMixedUntilSilent(*m_Audio, *m_Source, 5.0);
     EXPECT_FALSE(m_Source->isPlaying());
-    EXPECT_GT(seconds, 0.15);  // it played, not merely started and dropped
+    EXPECT_GT(seconds, 0.25);  // the device took the whole clip, not merely started and dropped it
 }
 
 TEST_F(AudioSourceTest, LoopKeepsPlayingUntilStoppedOrDeactivated) {
     m_Source->SetLoop(true);
     m_Source->Play();
-    EXPECT_GT(SecondsUntilSilent(*m_Source, 0.6), 0.55);
+    EXPECT_GT(SecondsMixedUntilSilent(*m_Audio, *m_Source, 0.6), 0.55);
     EXPECT_TRUE(m_Source->isPlaying());
     m_Source->Stop();
     EXPECT_FALSE(m_Source->isPlaying());
@@ -98,7 +90,7 @@ TEST(AudioModuleTest, AFailedOpenIsLoggedOnceAndEverythingStaysSilent) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    PlatformTest::LogCapture log;
+    TestSupport::LogCapture log;
     {
         HeadlessHost host;
         auto& audio = host.engine().AddModule<AudioModule>();
@@ -113,7 +105,7 @@ TEST(AudioModuleTest, AFailedOpenIsLoggedOnceAndEverythingStaysSilent) {
         EXPECT_FALSE(again.engine().AddModule<AudioModule>().isOpen());
     }
     ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    EXPECT_EQ(log.CountContaining("AudioModule"), 1);
+    EXPECT_EQ(log.Count("AudioModule"), 1);
 }
 
 /// Largest absolute sample of 16-bit output, 0..1.
@@ -126,7 +118,7 @@ double PeakLevel(const std::vector<std::uint8_t>& bytes) {
 }
 
 TEST(AudioModuleTest, TheDiskDriverRecordsWhatWasMixedAtTheSourceVolume) {
-    PlatformTest::TempDir dir;
+    TestSupport::TempDir dir;
     const char* old = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = old ? old : "";
     struct Run {
@@ -145,13 +137,14 @@ TEST(AudioModuleTest, TheDiskDriverRecordsWhatWasMixedAtTheSourceVolume) {
             settings.frequency = 22050;
             settings.channels = 1;
             settings.bufferSamples = 512;
-            ASSERT_TRUE(host.engine().AddModule<AudioModule>(settings).isOpen());
+            auto& audio = host.engine().AddModule<AudioModule>(settings);
+            ASSERT_TRUE(audio.isOpen());
             auto& source = host.engine().CreateObject("s").AddComponent<AudioSource>();
             source.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.3, 440, 0.5), "beep"));
             source.SetVolume(run.volume);
             source.SetMute(run.mute);
             source.Play();
-            SecondsUntilSilent(source, 5.0);
+            SecondsMixedUntilSilent(audio, source, 5.0);
         }
         auto bytes = Files::ReadBytes(file).value_or(std::vector<std::uint8_t>{});
         ASSERT_GT(bytes.size(), 22050u * 2 / 5);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Ref.h"
-#include "Recorder.h"
 
 using namespace Engine;
 using EngineTest::Events;
@@ -138,8 +138,24 @@ TEST_F(LifecycleTest, ShutdownSendsQuitThenDestroysEverything) {
     o.AddComponent<Recorder>("a");
     engine.KeepAcrossLoads(o);
     engine.Shutdown();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnApplicationQuit", "a.OnDisable",
-                                                   "a.OnDestroy"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnApplicationQuit",
+                                                  "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ShutdownDestroysTheMostRecentlyMadeRootFirst) {
+    // What is made first (the run log at start-up) must outlive what is made after it.
+    engine.CreateObject("first").AddComponent<Recorder>("first");
+    auto& second = engine.CreateObject("second");
+    second.AddComponent<Recorder>("second");
+    engine.CreateObject("child", &second).AddComponent<Recorder>("child");
+    engine.CreateObject("third").AddComponent<Recorder>("third");
+    Events().clear();
+    engine.Shutdown();
+    std::vector<std::string> destroyed;
+    for (const auto& e : Events())
+        if (e.ends_with(".OnDestroy")) destroyed.push_back(e);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"third.OnDestroy", "child.OnDestroy", "second.OnDestroy",
+                                                   "first.OnDestroy"}));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(LogTest, MainThreadHookSkipsOtherThreadsThreadedHookSeesAll) {
     Log::MarkMainThread();
     std::vector<std::string> mainLines, allLines;
     std::mutex m;
-    int a = Log::AddMainThreadHook([&](const std::string& t, const std::string&, LogType) { mainLines.push_back(t); });
+    int a = Log::AddMainThreadHook(
+        [&](const std::string& t, const std::string&, LogType) { mainLines.push_back(t); });
     int b = Log::AddThreadedHook([&](const std::string& t, const std::string&, LogType) {
         std::lock_guard lock(m);
         allLines.push_back(t);

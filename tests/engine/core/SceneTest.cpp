@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessHost.h"
 #include "Recorder.h"
+#include "engine/core/HeadlessHost.h"
 
 using namespace Engine;
 
@@ -22,6 +22,8 @@ TEST(SceneTest, LoadReplacesObjectsExceptKeptOnesAtEndOfFrame) {
     e.KeepAcrossLoads(kept);
     std::vector<std::string> loaded;
     e.AddSceneLoadedListener([&](const std::string& n) { loaded.push_back(n); });
+    const int changedId = e.AddActiveSceneChangedListener(
+        [&](const std::string& from, const std::string& to) { loaded.push_back(from + "->" + to); });
 
     e.LoadScene("B");
     EXPECT_NE(e.Find("fromA"), nullptr);  // not before the frame ends
@@ -32,7 +34,11 @@ TEST(SceneTest, LoadReplacesObjectsExceptKeptOnesAtEndOfFrame) {
     EXPECT_NE(e.Find("kept"), nullptr);
     EXPECT_NE(kept.FindChild("child"), nullptr);
     EXPECT_EQ(e.activeSceneName(), "B");
-    EXPECT_EQ(loaded, std::vector<std::string>{"B"});
+    // The active scene changes first, then the load is announced.
+    EXPECT_EQ(loaded, (std::vector<std::string>{"A->B", "B"}));
+    e.RemoveActiveSceneChangedListener(changedId);
+    e.LoadSceneNow("B");
+    EXPECT_EQ(loaded.size(), 3u);
 }
 
 TEST(SceneTest, UnknownSceneIsLoggedAndIgnored) {
@@ -54,8 +60,10 @@ TEST(SceneTest, UnknownSceneIsLoggedAndIgnored) {
 class Named : public Component {
 public:
     const MethodTable& Methods() const override {
-        static const MethodTable table =
-            MethodTableBuilder<Named>(Component::Methods()).Method("Ping", &Named::Ping).Method("Add", &Named::Add).Build();
+        static const MethodTable table = MethodTableBuilder<Named>(Component::Methods())
+                                             .Method("Ping", &Named::Ping)
+                                             .Method("Add", &Named::Add)
+                                             .Build();
         return table;
     }
     void Ping() { ++pings; }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -98,9 +99,9 @@ TEST_F(RenderTest, ScreenshotIsAnRgbPngOfTheFrame) {
     MakeCamera({0, 1, 0, 1});
     MakeQuad({1, 1, 1, 1});
     Render();
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("pool_gfx_screenshot_" + std::to_string(getpid()) + ".png"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("pool_gfx_screenshot_" + std::to_string(getpid()) + ".png"))
+                                 .string();
     std::remove(path.c_str());
     ASSERT_TRUE(gfx->SaveScreenshot(path));
     int w = 0, h = 0, n = 0;
@@ -194,6 +195,69 @@ TEST_F(RenderTest, ClosedMeshesShowTheirOutsideAndAreLit) {
         EXPECT_LT(Pixel(kW / 2, kH / 2).r, 80) << "only ambient light on the side facing the camera";
         host.engine().DestroyImmediate(&o);
     }
+}
+
+TEST_F(RenderTest, FogModesBlendTowardsTheFogColourWithViewDepth) {
+    // The quad stands 10 units in front of the camera; lit and unlit materials are fogged alike.
+    MakeCamera({0, 0, 0, 1});
+    MakeQuad({1, 0, 0, 1});
+    RenderSettings& rs = gfx->renderSettings();
+    rs.fogColor = {0, 1, 0};
+    struct Case {
+        const char* name;
+        bool enabled;
+        FogMode mode;
+        float density, start, end;
+        Rgb expected;
+    } cases[] = {
+        {"off", false, FogMode::Linear, 0.f, 0.f, 1.f, {255, 0, 0}},
+        {"linear, beyond the end", true, FogMode::Linear, 0.f, 0.f, 5.f, {0, 255, 0}},
+        {"linear, before the start", true, FogMode::Linear, 0.f, 20.f, 30.f, {255, 0, 0}},
+        {"linear, half way", true, FogMode::Linear, 0.f, 5.f, 15.f, {128, 128, 0}},
+        {"exponential", true, FogMode::Exponential, std::log(2.f) / 10.f, 0.f, 0.f, {128, 128, 0}},
+        {"exponential squared",
+         true,
+         FogMode::ExponentialSquared,
+         std::sqrt(std::log(2.f)) / 10.f,
+         0.f,
+         0.f,
+         {128, 128, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rs.fog = c.enabled;
+        rs.fogMode = c.mode;
+        rs.fogDensity = c.density;
+        rs.fogStartDistance = c.start;
+        rs.fogEndDistance = c.end;
+        Render();
+        ExpectColor(Pixel(kW / 2, kH / 2), c.expected, 4);
+        ExpectColor(Pixel(2, 2), {0, 0, 0});  // the clear colour is never fogged
+    }
+}
+
+TEST_F(RenderTest, TrilightAmbientLightsEachSideByItsColourAndIntensity) {
+    Camera& cam = MakeCamera({0, 0, 0, 1});
+    cam.transform().SetPosition({0, 10, 0});  // above, looking down
+    cam.transform().LookAt({0, 0, 0}, {0, 0, 1});
+    SceneObject& quad = MakeQuad({1, 1, 1, 1}, 0.f, ShaderKind::Lit);
+    quad.transform().LookAt({0, -1, 0}, {0, 0, 1});  // its front faces up, towards the camera
+    RenderSettings& rs = gfx->renderSettings();
+    rs.defaultLightColor = glm::vec3(0.f);  // ambient only
+    rs.ambientMode = AmbientMode::Trilight;
+    rs.ambientSkyColor = {0.f, 0.5f, 0.f};
+    rs.ambientEquatorColor = {0.5f, 0.f, 0.f};
+    rs.ambientGroundColor = {0.f, 0.f, 0.5f};
+    rs.ambientIntensity = 1.f;
+    Render();
+    ExpectColor(Pixel(kW / 2, kH / 2), {0, 128, 0});
+    rs.ambientIntensity = 2.f;
+    Render();
+    ExpectColor(Pixel(kW / 2, kH / 2), {0, 255, 0});
+    rs.ambientMode = AmbientMode::Flat;  // one colour: the sky colours no longer count
+    rs.ambientLight = glm::vec3(0.25f);
+    Render();
+    ExpectColor(Pixel(kW / 2, kH / 2), {64, 64, 64});
 }
 
 TEST_F(RenderTest, LightFromTheRightBrightensTheRightSideOfASphere) {

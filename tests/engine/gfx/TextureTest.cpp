@@ -19,9 +19,7 @@ protected:
         std::filesystem::create_directories(m_Dir / "art");
         Paths::SetPackagePath(m_Dir.string());
     }
-    void TearDown() override {
-        Paths::SetPackagePath("");
-    }
+    void TearDown() override { Paths::SetPackagePath(""); }
     TestSupport::TempDir m_Temp;  // one per test process: tests of this fixture may run side by side
     std::filesystem::path m_Dir = m_Temp.path();
 };

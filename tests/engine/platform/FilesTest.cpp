@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Files.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using TestSupport::TempDir;
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/TempDir.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using TestSupport::TempDir;
 
 namespace {
 

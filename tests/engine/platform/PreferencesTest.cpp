@@ -1,22 +1,37 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <filesystem>
 
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::LogCapture;
-using PlatformTest::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempDir;
 
 namespace {
+
+/// Blocks until a file named `name` is created in the watched folder; false if the watch ends first.
+bool WaitForCreation(int watch, const std::string& name) {
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && name == event->name) return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -90,8 +105,8 @@ TEST_F(PreferencesTest, DamagedFileGivesDefaultsOneLogLineAndIsKeptAside) {
         LogCapture log;
         EXPECT_EQ(Preferences::GetInt("fgc3", 7), 7);
         EXPECT_FALSE(Preferences::HasKey("fgc3"));
-        EXPECT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.CountContaining("damaged"), 1);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count("damaged"), 1);
         EXPECT_EQ(Files::ReadText(Preferences::FilePath() + ".bad"), content);
 
         // The next save writes a good file; the damaged copy stays where it was put.
@@ -121,7 +136,7 @@ TEST_F(PreferencesTest, ValuesOfUnknownKindAreDroppedTheRestIsKept) {
     EXPECT_EQ(Preferences::GetString("name"), "x");
     EXPECT_FALSE(Preferences::HasKey("list"));
     EXPECT_FALSE(Preferences::HasKey("flag"));
-    EXPECT_EQ(log.CountContaining("dropped 2"), 1);
+    EXPECT_EQ(log.Count("dropped 2"), 1);
 }
 
 TEST_F(PreferencesTest, TemporaryFileLeftByACrashDoesNotHideTheStore) {
@@ -142,6 +157,13 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesTheOldFileWhole) {
     ASSERT_TRUE(Preferences::Save());
     const std::string before = *Files::ReadText(Preferences::FilePath());
 
+    // The folder is watched before the child starts, so the creation of its first temporary file is
+    // an event the parent waits for, however fast or slow the child is.
+    const std::string temp = Preferences::FilePath() + ".tmp";
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, std::filesystem::path(temp).parent_path().c_str(), IN_CREATE), 0);
+
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -150,10 +172,8 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesTheOldFileWhole) {
         Preferences::SetString("blob", std::string(16 * 1024 * 1024, 'x'));
         for (;;) Preferences::Save();
     }
-    const std::string temp = Preferences::FilePath() + ".tmp";
-    for (int i = 0; i < 5000 && !Files::Exists(temp); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const bool sawWrite = Files::Exists(temp);
+    const bool sawWrite = WaitForCreation(watch, std::filesystem::path(temp).filename().string());
+    ::close(watch);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -169,7 +189,7 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesTheOldFileWhole) {
         EXPECT_EQ(Preferences::GetString("fgc2"), "new");
         EXPECT_EQ(Preferences::GetString("blob").size(), 16u * 1024 * 1024);
     }
-    EXPECT_EQ(log.CountContaining("damaged"), 0);
+    EXPECT_EQ(log.Count("damaged"), 0);
 }
 
 TEST_F(PreferencesTest, FollowsAChangeOfDataFolderAfterReload) {
@@ -179,7 +199,7 @@ TEST_F(PreferencesTest, FollowsAChangeOfDataFolderAfterReload) {
     Paths::SetPersistentDataPath(other.path());
     Preferences::Reload();
     EXPECT_FALSE(Preferences::HasKey("a"));
-    EXPECT_EQ(Preferences::FilePath(), other.path() + "/prefs.json");
+    EXPECT_EQ(Preferences::FilePath(), other / "prefs.json");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/TemplateRegistry.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using TestSupport::TempDir;
 
 namespace {
 

@@ -1,23 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "engine/core/HeadlessHost.h"
-#include "engine/platform/TempDir.h"
 #include "engine/platform/WebRequest.h"
+#include "support/TempDir.h"
 
 using namespace Engine;
-using PlatformTest::TempDir;
+using TestSupport::TempDir;
 
 namespace {
 
-/// Steps frames until the request is done (the worker reads a small file; a few ms of real time).
+/// Waits for the worker's read, then steps the one frame whose start hands the result over.
 bool StepUntilDone(HeadlessHost& host, const WebRequest& request) {
-    for (int i = 0; i < 2000 && !request.isDone(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        host.Step();
-    }
+    request.WaitUntilRead();
+    EXPECT_FALSE(request.isDone());  // read, but not handed over before a frame starts
+    host.Step();
     return request.isDone();
 }
 
@@ -27,7 +25,7 @@ TEST(WebRequestTest, FileUrlIsDeliveredOnTheMainThreadAtAFrameStart) {
     HeadlessHost host;
     std::thread::id completedOn;
     int completions = 0;
-    auto request = WebRequest::Get("file://" + dir.path() + "/Streaming%20Assets/Data/level.json",
+    auto request = WebRequest::Get("file://" + dir.str() + "/Streaming%20Assets/Data/level.json",
                                    [&](const WebRequest&) {
                                        completedOn = std::this_thread::get_id();
                                        ++completions;

@@ -8,6 +8,7 @@
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
 #include "framework/Log/CueLog.h"
+#include "framework/Log/RunLogFixture.h"
 #include "framework/Singleton/SingletonRegistry.h"
 #include "support/TempDir.h"
 
@@ -27,25 +28,14 @@ int Occurrences(const std::string& text, const std::string& part) {
 }
 
 /// The run log on a headless engine with a temporary persistent data folder.
-class CueLogTest : public ::testing::Test {
+class CueLogTest : public FrameworkTest::RunLogFixture {
 protected:
-    void SetUp() override {
-        Game::SingletonRegistry::ResetAllForTests();
-        Engine::Paths::SetPersistentDataPath(data.str());
-    }
-    void TearDown() override {
-        host.reset();
-        Game::SingletonRegistry::ResetAllForTests();
-        Engine::Paths::SetPersistentDataPath("");
-    }
     /// Ends the run: the log's object is destroyed with the engine, which writes what is queued.
     std::string EndRun() {
         host->engine().Shutdown();
         return ReadAll(path);
     }
 
-    TestSupport::TempDir data;
-    std::unique_ptr<Engine::HeadlessHost> host = std::make_unique<Engine::HeadlessHost>();
     std::string path;
 };
 

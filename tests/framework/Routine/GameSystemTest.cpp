@@ -47,6 +47,15 @@ TEST_F(GameSystemTest, SceneSwitchWhilePausedResumes) {
     EXPECT_EQ(GameSystem::Instance(), &system) << "kept across the load";
 }
 
+TEST_F(GameSystemTest, ListensToTheEnginesSceneNotificationsUntilDestroyed) {
+    EXPECT_EQ(engine().sceneListenerCount(), 2u);  // scene loaded and active scene changed
+    engine().LoadSceneNow("Lobby");                // both handlers run and do nothing
+    EXPECT_EQ(GameSystem::Instance(), &system);
+    engine().DestroyImmediate(&system.sceneObject());
+    EXPECT_EQ(engine().sceneListenerCount(), 0u);
+    engine().LoadSceneNow("Lobby");  // no handler of the destroyed system is left to call
+}
+
 TEST_F(GameSystemTest, TimeScaleIsNeverNegativeAndTheFrameRateIs30) {
     system.SetTimeScale(-2.f);
     EXPECT_EQ(Engine::Time::timeScale(), 0.f);

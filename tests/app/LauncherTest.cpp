@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../DataTestSupport.h"
+#include "data/DataTestSupport.h"
 
 namespace {
 
@@ -33,6 +33,11 @@ protected:
         return files;
     }
     static bool Has(const std::string& log, const char* line) { return log.find(line) != std::string::npos; }
+    /// The quit save's line is the run log's last: the log is closed after the save worker is joined.
+    static bool EndsWithTheQuitSave(const std::string& log) {
+        const std::string last = "fecazl/plca.txt write suc\n";
+        return log.size() >= last.size() && log.compare(log.size() - last.size(), last.size(), last) == 0;
+    }
 
     DataTest::TempDir dir;
 };
@@ -46,16 +51,19 @@ TEST_F(LauncherTest, FirstRunSecondRunAndDamagedSaveReachTheLobby) {
     EXPECT_TRUE(Has(first, "LobbyScene : OnSceneStart()"));
     ASSERT_TRUE(std::filesystem::exists(save));
     EXPECT_GT(std::filesystem::file_size(save), 0u);
+    EXPECT_TRUE(EndsWithTheQuitSave(first)) << first;
 
     std::string second = Run();
     EXPECT_TRUE(Has(second, "PlayerInfo : onReceive() : the profile is restored from the save file"));
     EXPECT_TRUE(Has(second, "LobbyScene : OnSceneStart()"));
+    EXPECT_TRUE(EndsWithTheQuitSave(second)) << second;
 
     DataTest::WriteFile(save, "damaged");
     std::string third = Run();
     EXPECT_TRUE(Has(third, "Data is destroyed. Reload data now!"));
     EXPECT_TRUE(Has(third, "LobbyScene : OnSceneStart()"));
     EXPECT_NE(DataTest::ReadFile(save), "damaged");  // whole again after the quit save
+    EXPECT_TRUE(EndsWithTheQuitSave(third)) << third;
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../EngineFixture.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/LoadData.h"
 #include "app/scenes/LobbyScene.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/DataMgr.h"
+#include "data/EngineFixture.h"
 #include "engine/core/Component.h"
 #include "framework/Scene/SceneLoader.h"
 #include "framework/Scene/SceneMgr.h"

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../EngineFixture.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/DataInfoManager.h"
 #include "data/DataMaster.h"
 #include "data/DataMgr.h"
+#include "data/EngineFixture.h"
 #include "framework/Log/CueLog.h"
 #include "framework/Scene/SceneLoader.h"
 

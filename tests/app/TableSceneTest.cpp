@@ -29,7 +29,7 @@ int RunPool(const std::string& arguments, const std::string& errors = "/dev/null
     return std::system(command.c_str());
 }
 
-TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
+TEST(TableSceneLauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     TestSupport::TempDir temp;
     const auto& dir = temp.path();
@@ -61,7 +61,7 @@ TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     stbi_image_free(rgb);
 }
 
-TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
+TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     // A file where the data folder should go: no folder can be made under it, not even by root.
     const std::string notAFolder =
