@@ -44,7 +44,9 @@ private:
     /// The save itself: only once the profile is ready.
     void SaveNow();
 
-    Engine::Ref<Timer> mTimerSaveGameData;
+    Engine::Ref<Timer> m_TimerSaveGameData;
+    /// The save folder cannot be used: this run writes neither the save file nor the backup.
+    bool m_SavesBlocked = false;
 };
 
 }  // namespace Game

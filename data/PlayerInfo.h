@@ -12,6 +12,8 @@
 
 #include "data/JsonRead.h"
 #include "data/LevelInfo.h"
+#include "data/PlayerEconomy.h"
+#include "data/PlayerSaveFormat.h"
 #include "framework/Core/Event.h"
 
 namespace Game {
@@ -20,12 +22,6 @@ class WordInfo;
 class LevelSetInfo;
 class LevelSetInfoDetail;
 struct LevelEndSummary;
-
-/// A won arcade level and its best stars (1 to 3).
-struct PlayerPassInfo {
-    int PassLvID = 0;
-    int PassLvStar = 0;
-};
 
 /// The energy countdown the profile runs (a real-time countdown timer of the framework in the game).
 class EnergyCountdown {
@@ -93,8 +89,8 @@ public:
     int PlayerPassLvMax() const;
     void SetPlayerPassLvMax(int id) { mPlayerPassLvMax = std::to_string(id); }
     const std::vector<PlayerPassInfo>& PlayerPassInfos() const { return mPlayerPassInfo; }
-    bool IsCompleteLv() const { return mIsCompleteLv; }
-    void SetIsCompleteLv(bool complete) { mIsCompleteLv = complete; }
+    bool IsCompleteLv() const { return m_IsCompleteLv; }
+    void SetIsCompleteLv(bool complete) { m_IsCompleteLv = complete; }
     int GameLanguage() const { return mGameLanguage; }
     void SetGameLanguage(int code);
     /// Free-coin videos watched today; the count starts again on a later calendar date.
@@ -116,12 +112,14 @@ public:
     int PlayerJbgmtl() const;
     int PlayerIaptl() const;
     const std::vector<float>& PlayerIapjb(int pack) const;  ///< packs 1..6
-    int DefaultEnergy() const { return dTl; }
-    int DefaultCoins() const { return dGB; }
+    int DefaultEnergy() const { return m_Economy.StartEnergy(); }
+    int DefaultCoins() const { return m_Economy.StartCoins(); }
+    const PlayerEconomy& Economy() const { return m_Economy; }
 
     // ---- operations ----
-    /// Fills the economy values and the defaults of a new profile from the configuration table
-    /// (nullptr: nothing changes). A bad member is logged and read as 0.
+    /// Fills the economy values and the defaults of a new profile from the configuration table. A bad
+    /// member is logged and read as 0; a missing table (nullptr) or record is logged and gives the
+    /// built-in first-run values, so a first run never saves a profile the game would refuse.
     void InitPlayerInfo(const Json::Value* parsed);
     /// The save-file read (read id 5001); see PlayerRestore.cpp. Always ends with the profile ready.
     void onReceive(int readType, const std::string& text);
@@ -135,7 +133,7 @@ public:
     static int CheckStarStage(const LevelSetInfoDetail* rules, int score);
     int GetPlayerLogicCountSumDict(const std::string& key, int defaultValue) const;
     void SetPlayerLogicCountSumDict(const std::string& key, int value);
-    const std::vector<std::pair<std::string, int>>& Counters() const { return mPlayerLogicCountSumDict; }
+    const std::vector<std::pair<std::string, int>>& Counters() const { return m_PlayerLogicCountSumDict; }
     /// Takes the table's continue snapshot into the profile.
     LevelInfoPtr InquireLevelInfo();
     /// Prepares a save: pass list copy, continue snapshot, time stamp, counters text, preference backup.
@@ -151,13 +149,17 @@ public:
     void ApplyOfflineGrant(int64_t awaySeconds, int64_t remainSeconds);
     /// Seconds per recovered point, at least 1.
     int RecoverInterval() const;
-    int OffLineRemainTime() const { return mOffLineRemainTime; }
+    int OffLineRemainTime() const { return m_OffLineRemainTime; }
 
 private:
     /// Stores energy; `stepRule` applies the +1 / -1 limits at the bounds.
     void StoreEnergy(int value, bool stepRule);
     void RestoreFromRecord(const Json::Value& record);
     void RestoreFromBackup();
+    /// The restored pass list: ids of existing levels only, a repeated id once with its better stars.
+    void RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source);
+    /// An arcade level of the level rules (of the arcade id range while no rules are loaded).
+    bool IsKnownLevel(int id) const;
     bool CanEnterGame() const { return m_Env.canEnterGame && m_Env.canEnterGame(); }
     void Save() {
         if (m_Env.save) m_Env.save();
@@ -165,22 +167,15 @@ private:
     void MarkReady() {
         if (m_Env.markReady) m_Env.markReady();
     }
-    void BuildBackupPassText(std::string& out) const;
 
     WordInfo& m_Words;
     const LevelSetInfo& m_Rules;
     Environment m_Env;
 
-    int mOffLineRemainTime = 0;
-    std::vector<std::pair<std::string, int>> mPlayerLogicCountSumDict;  ///< insertion order
-    bool mIsCompleteLv = true;
-    float mPlayerAdTl = 0.f;
-    std::string mPlayerEnergyMax, mPlayerAdGold, mPlayerGrl, mPlayerGfu, mPlayerRelive, mPlayerRtime,
-        mPlayerRnum, mPlayerSnum, mPlayerTltTime, mPlayerPsc, mPlayerLjs, mPlayerLhs, mPlayerJfqd,
-        mPlayerJbgmtl, mPlayerIaptl;
-    std::array<std::vector<float>, 6> mPlayerIapjb;
-    int dTl = 0;
-    int dGB = 0;
+    PlayerEconomy m_Economy;
+    int m_OffLineRemainTime = 0;
+    std::vector<std::pair<std::string, int>> m_PlayerLogicCountSumDict;  ///< insertion order
+    bool m_IsCompleteLv = true;
 };
 
 }  // namespace Game

@@ -463,7 +463,7 @@ void Engine::DoSceneLoad(const std::string& name) {
     Guard("scene builder", [&] { builder(*this); });
     for (auto& m : m_Modules) Guard("OnSceneLoaded", [&] { m->OnSceneLoaded(name); });
     auto listeners = m_SceneLoadedListeners;
-    for (auto& [id, fn] : listeners) Guard("sceneLoaded", [&] { fn(name); });
+    for (auto& listener : listeners) Guard("sceneLoaded", [&] { listener.second(name); });
 }
 
 int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

@@ -14,6 +14,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/UICamera.h"
+#include "framework/AppConst.h"
 #include "framework/Util/Md5.h"
 
 namespace Game {
@@ -135,7 +136,7 @@ std::optional<std::string> GameUtil::ComputeMD5FromFile(const std::string& path)
 }
 
 void GameUtil::GetLevelNumberInfo(int levelId, int& stage, int& subIndex) {
-    int n = levelId - 10001;
+    int n = levelId - AppConst::FirstLevelId;
     stage = static_cast<int>(std::floor(n * 0.125)) + 1;
     subIndex = n % 8 + 1;
 }
