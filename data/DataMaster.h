@@ -34,6 +34,9 @@ public:
     /// A package resource parsed as JSON (retried without a byte-order mark); nothing (logged) when it is
     /// missing or does not parse.
     static std::optional<Json::Value> resourcesLoad(const std::string& path, int type);
+    /// The parse of a table's text as resourcesLoad does it; nothing (logged, naming `path`) when it does
+    /// not parse or is nested too deep.
+    static std::optional<Json::Value> ParseTable(std::string_view text, const std::string& path);
 
     /// Scrambles `data` and replaces the file with it, asynchronously. The file must exist and the data
     /// must not be empty (logged otherwise). A write asked for while one runs is written after it.
