@@ -45,6 +45,9 @@ public:
     bool WriteFlag() const;
     /// Blocks until the writer is idle (the quit save, tests).
     void WaitForWrites();
+    /// Blocks until every background read started so far is finished; the next Update hands the oldest
+    /// over (tests: they wait for the event, not for time).
+    void WaitForReads();
 
     /// Hands at most one finished read per frame to ReadDataComplete.
     void Update() override;
