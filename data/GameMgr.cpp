@@ -126,8 +126,8 @@ void GameMgr::Save() {
 }
 
 void GameMgr::SaveGameData() {
-    if (!m_TimerSaveGameData) m_TimerSaveGameData = CreateTimer("timer");
-    if (Timer* timer = m_TimerSaveGameData.Get()) {
+    if (!mTimerSaveGameData) mTimerSaveGameData = CreateTimer("timer");
+    if (Timer* timer = mTimerSaveGameData.Get()) {
         Engine::Ref<GameMgr> self(this);
         timer->StartCountTime(
             SaveInterval, nullptr,

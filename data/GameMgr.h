@@ -44,7 +44,7 @@ private:
     /// The save itself: only once the profile is ready.
     void SaveNow();
 
-    Engine::Ref<Timer> m_TimerSaveGameData;
+    Engine::Ref<Timer> mTimerSaveGameData;
     /// The save folder cannot be used: this run writes neither the save file nor the backup.
     bool m_SavesBlocked = false;
 };

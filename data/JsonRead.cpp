@@ -91,6 +91,8 @@ Value Parse(std::string_view text) {
 Value ParseWithBomRetry(std::string_view text) {
     try {
         return Parse(text);
+    } catch (const Engine::JsonReader::TooDeep&) {
+        throw;  // the same text without its first bytes is no better
     } catch (const std::exception&) {
         std::string_view rest = text.size() >= 3 ? text.substr(3) : std::string_view{};
         return Parse(rest);

@@ -12,9 +12,9 @@ int MaskedOrZero(const std::string& text) {
     return text.empty() ? 0 : Masked::FromText(text).value_or(0);
 }
 
-constexpr const char* kFieldNames[] = {"c_adgold", "c_grl",    "c_gfu",  "c_relive", "c_rtime",
-                                       "c_rnum",   "c_snum",   "c_psc",  "c_ljs",    "c_lhs",
-                                       "c_jfqd",   "c_jbgmtl", "c_iaptl"};
+constexpr const char* kFieldNames[] = {"c_adgold", "c_grl",  "c_gfu",    "c_relive", "c_rtime",
+                                       "c_rnum",   "c_snum", "c_tltime", "c_psc",    "c_ljs",
+                                       "c_lhs",    "c_jfqd", "c_jbgmtl", "c_iaptl"};
 
 void LogBad(const std::string& name, const char* what) {
     Engine::Log::Error("PlayerInfo : InitPlayerInfo() : \"" + name + "\" is missing or not " + what +
@@ -24,8 +24,14 @@ void LogBad(const std::string& name, const char* what) {
 }  // namespace
 
 PlayerEconomy::PlayerEconomy() {
-    m_EnergyMax = m_RecoverSeconds = Masked::ToText(0);
-    for (std::string& field : m_Fields) field = Masked::ToText(0);
+    mPlayerEnergyMax = Masked::ToText(0);
+    for (std::string* field : Fields()) *field = Masked::ToText(0);
+}
+
+std::array<std::string*, 14> PlayerEconomy::Fields() {
+    return {&mPlayerAdGold, &mPlayerGrl,  &mPlayerGfu,     &mPlayerRelive, &mPlayerRtime,
+            &mPlayerRnum,   &mPlayerSnum, &mPlayerTltTime, &mPlayerPsc,    &mPlayerLjs,
+            &mPlayerLhs,    &mPlayerJfqd, &mPlayerJbgmtl,  &mPlayerIaptl};
 }
 
 void PlayerEconomy::Read(const Json::Value* table) {
@@ -38,8 +44,8 @@ void PlayerEconomy::Read(const Json::Value* table) {
         *this = PlayerEconomy();
         SetEnergyMax(BuiltInEnergyMax);
         SetRecoverSeconds(BuiltInRecoverSeconds);
-        m_StartEnergy = BuiltInEnergyMax;
-        m_StartCoins = BuiltInCoins;
+        dTl = BuiltInEnergyMax;
+        dGB = BuiltInCoins;
         return;
     }
     auto readInt = [&](const char* name) {
@@ -56,11 +62,10 @@ void PlayerEconomy::Read(const Json::Value* table) {
 
     SetAdPrice(static_cast<float>(readNumber(Json::Member(*config, "c_adtl"), "c_adtl")));
     SetEnergyMax(readInt("c_tlmax"));
-    m_StartEnergy = EnergyMax();
-    m_StartCoins = readInt("c_gold");
-    for (int i = 0; i < Count; ++i)
-        m_Fields[static_cast<size_t>(i)] = Masked::ToText(readInt(kFieldNames[i]));
-    SetRecoverSeconds(readInt("c_tltime"));
+    dGB = readInt("c_gold");
+    dTl = EnergyMax();
+    const std::array<std::string*, 14> fields = Fields();
+    for (size_t i = 0; i < fields.size(); ++i) *fields[i] = Masked::ToText(readInt(kFieldNames[i]));
     if (RecoverSeconds() <= 0)
         Engine::Log::Error("PlayerInfo : InitPlayerInfo() : \"c_tltime\" must be positive; 1 s is used");
     for (int pack = 1; pack <= 6; ++pack) {
@@ -73,76 +78,72 @@ void PlayerEconomy::Read(const Json::Value* table) {
         } else {
             Engine::Log::Error("PlayerInfo : InitPlayerInfo() : \"" + name + "\" is not an array");
         }
-        m_Packs[static_cast<size_t>(pack - 1)] = std::move(values);
+        mPlayerIapjb[static_cast<size_t>(pack - 1)] = std::move(values);
     }
 }
 
-int PlayerEconomy::Get(Field field) const {
-    return MaskedOrZero(m_Fields[static_cast<size_t>(field)]);
-}
-
 int PlayerEconomy::EnergyMax() const {
-    return MaskedOrZero(m_EnergyMax);
+    return MaskedOrZero(mPlayerEnergyMax);
 }
 void PlayerEconomy::SetEnergyMax(int value) {
-    m_EnergyMax = Masked::ToText(value);
+    mPlayerEnergyMax = Masked::ToText(value);
 }
 int PlayerEconomy::RecoverSeconds() const {
-    return MaskedOrZero(m_RecoverSeconds);
+    return MaskedOrZero(mPlayerTltTime);
 }
 void PlayerEconomy::SetRecoverSeconds(int seconds) {
-    m_RecoverSeconds = Masked::ToText(seconds);
+    mPlayerTltTime = Masked::ToText(seconds);
 }
 float PlayerEconomy::AdPrice() const {
-    return m_AdPrice * AppConst::MemeryFloatDisturb;
+    return mPlayerAdTl * AppConst::MemeryFloatDisturb;
 }
 void PlayerEconomy::SetAdPrice(float price) {
-    m_AdPrice = price / AppConst::MemeryFloatDisturb;
+    mPlayerAdTl = price / AppConst::MemeryFloatDisturb;
 }
 int PlayerEconomy::AdGold() const {
-    return Get(AdGoldF);
+    return MaskedOrZero(mPlayerAdGold);
 }
 int PlayerEconomy::Grl() const {
-    return Get(GrlF);
+    return MaskedOrZero(mPlayerGrl);
 }
 int PlayerEconomy::Gfu() const {
-    return Get(GfuF);
+    return MaskedOrZero(mPlayerGfu);
 }
 int PlayerEconomy::Relive() const {
-    return Get(ReliveF);
+    return MaskedOrZero(mPlayerRelive);
 }
 int PlayerEconomy::Rtime() const {
-    return Get(RtimeF);
+    return MaskedOrZero(mPlayerRtime);
 }
 int PlayerEconomy::Rnum() const {
-    return Get(RnumF);
+    return MaskedOrZero(mPlayerRnum);
 }
 int PlayerEconomy::Snum() const {
-    return Get(SnumF);
+    return MaskedOrZero(mPlayerSnum);
 }
 int PlayerEconomy::Psc() const {
-    return Get(PscF);
+    return MaskedOrZero(mPlayerPsc);
 }
 int PlayerEconomy::Ljs() const {
-    return Get(LjsF);
+    return MaskedOrZero(mPlayerLjs);
 }
 int PlayerEconomy::Lhs() const {
-    return Get(LhsF);
+    return MaskedOrZero(mPlayerLhs);
 }
 int PlayerEconomy::Jfqd() const {
-    return Get(JfqdF);
+    return MaskedOrZero(mPlayerJfqd);
 }
 int PlayerEconomy::Jbgmtl() const {
-    return Get(JbgmtlF);
+    return MaskedOrZero(mPlayerJbgmtl);
 }
 int PlayerEconomy::Iaptl() const {
-    return Get(IaptlF);
+    return MaskedOrZero(mPlayerIaptl);
 }
 
 const std::vector<float>& PlayerEconomy::Pack(int pack) const {
     static const std::vector<float> none;
     if (pack < 1 || pack > 6) return none;
-    return m_Packs[static_cast<size_t>(pack - 1)];
+    return mPlayerIapjb[static_cast<size_t>(pack - 1)];
 }
 
 }  // namespace Game

@@ -45,34 +45,20 @@ public:
     int Iaptl() const;
     /// Purchase packs 1..6; an empty list for another number.
     const std::vector<float>& Pack(int pack) const;
-    int StartEnergy() const { return m_StartEnergy; }
-    int StartCoins() const { return m_StartCoins; }
+    int StartEnergy() const { return dTl; }
+    int StartCoins() const { return dGB; }
 
 private:
-    enum Field {
-        AdGoldF,
-        GrlF,
-        GfuF,
-        ReliveF,
-        RtimeF,
-        RnumF,
-        SnumF,
-        PscF,
-        LjsF,
-        LhsF,
-        JfqdF,
-        JbgmtlF,
-        IaptlF,
-        Count
-    };
-    int Get(Field field) const;
+    /// The masked integer fields in the table's order after "c_tlmax".
+    std::array<std::string*, 14> Fields();
 
-    float m_AdPrice = 0.f;  ///< held divided by AppConst::MemeryFloatDisturb
-    std::string m_EnergyMax, m_RecoverSeconds;
-    std::array<std::string, Count> m_Fields;
-    std::array<std::vector<float>, 6> m_Packs;
-    int m_StartEnergy = 0;
-    int m_StartCoins = 0;
+    float mPlayerAdTl = 0.f;  ///< held divided by AppConst::MemeryFloatDisturb
+    std::string mPlayerEnergyMax, mPlayerAdGold, mPlayerGrl, mPlayerGfu, mPlayerRelive, mPlayerRtime,
+        mPlayerRnum, mPlayerSnum, mPlayerTltTime, mPlayerPsc, mPlayerLjs, mPlayerLhs, mPlayerJfqd,
+        mPlayerJbgmtl, mPlayerIaptl;
+    std::array<std::vector<float>, 6> mPlayerIapjb;  ///< packs 1..6
+    int dTl = 0;                                     ///< energy of a new profile
+    int dGB = 0;                                     ///< coins of a new profile
 };
 
 }  // namespace Game

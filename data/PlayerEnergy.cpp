@@ -36,9 +36,9 @@ void PlayerInfo::StoreEnergy(int value, bool stepRule) {
         EnergyCountdown* timer = m_Env.energyTimer ? m_Env.energyTimer() : nullptr;
         if (timer && !timer->IsRunning()) {
             int length = RecoverInterval();
-            if (m_OffLineRemainTime != 0) {
-                length = m_OffLineRemainTime;
-                m_OffLineRemainTime = 0;
+            if (mOffLineRemainTime != 0) {
+                length = mOffLineRemainTime;
+                mOffLineRemainTime = 0;
             }
             timer->Start(
                 static_cast<float>(length), [this](float left) { RecoverEnergyProess(left); },
@@ -77,10 +77,10 @@ void PlayerInfo::ApplyOfflineGrant(int64_t awaySeconds, int64_t remainSeconds) {
         if (away >= remain) {
             const int64_t beyond = away - remain;
             const int64_t points = 1 + beyond / interval;
-            m_OffLineRemainTime = static_cast<int>(interval - beyond % interval);
+            mOffLineRemainTime = static_cast<int>(interval - beyond % interval);
             StoreEnergy(static_cast<int>(std::min<int64_t>(energy + points, max)), true);
         } else {
-            m_OffLineRemainTime = static_cast<int>(remain - away);
+            mOffLineRemainTime = static_cast<int>(remain - away);
             StoreEnergy(energy, true);
         }
     }

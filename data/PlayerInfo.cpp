@@ -144,7 +144,7 @@ int PlayerInfo::CheckStarStage(const LevelSetInfoDetail* rules, int score) {
 void PlayerInfo::onLevelComplete(const LevelEndSummary& end) {
     if (GlobalData::playMode != GameMode::PlayAlone) return;
     if (!mPlayerSaveLevelInfo) mPlayerSaveLevelInfo = std::make_shared<LevelInfo>();
-    m_IsCompleteLv = true;
+    mIsCompleteLv = true;
     IsExistContinueLv = false;
     if (end.isWin) {
         LevelInfoPtr level = m_Env.currentLevel ? m_Env.currentLevel() : nullptr;
@@ -176,18 +176,18 @@ void PlayerInfo::onGameSaveProgress(const LevelInfo& level) {
 }
 
 int PlayerInfo::GetPlayerLogicCountSumDict(const std::string& key, int defaultValue) const {
-    for (const auto& [name, value] : m_PlayerLogicCountSumDict)
+    for (const auto& [name, value] : mPlayerLogicCountSumDict)
         if (name == key) return value;
     return defaultValue;
 }
 
 void PlayerInfo::SetPlayerLogicCountSumDict(const std::string& key, int value) {
-    for (auto& [name, stored] : m_PlayerLogicCountSumDict)
+    for (auto& [name, stored] : mPlayerLogicCountSumDict)
         if (name == key) {
             stored = value;
             return;
         }
-    m_PlayerLogicCountSumDict.emplace_back(key, value);
+    mPlayerLogicCountSumDict.emplace_back(key, value);
 }
 
 LevelInfoPtr PlayerInfo::InquireLevelInfo() {

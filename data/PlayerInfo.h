@@ -89,8 +89,8 @@ public:
     int PlayerPassLvMax() const;
     void SetPlayerPassLvMax(int id) { mPlayerPassLvMax = std::to_string(id); }
     const std::vector<PlayerPassInfo>& PlayerPassInfos() const { return mPlayerPassInfo; }
-    bool IsCompleteLv() const { return m_IsCompleteLv; }
-    void SetIsCompleteLv(bool complete) { m_IsCompleteLv = complete; }
+    bool IsCompleteLv() const { return mIsCompleteLv; }
+    void SetIsCompleteLv(bool complete) { mIsCompleteLv = complete; }
     int GameLanguage() const { return mGameLanguage; }
     void SetGameLanguage(int code);
     /// Free-coin videos watched today; the count starts again on a later calendar date.
@@ -133,7 +133,7 @@ public:
     static int CheckStarStage(const LevelSetInfoDetail* rules, int score);
     int GetPlayerLogicCountSumDict(const std::string& key, int defaultValue) const;
     void SetPlayerLogicCountSumDict(const std::string& key, int value);
-    const std::vector<std::pair<std::string, int>>& Counters() const { return m_PlayerLogicCountSumDict; }
+    const std::vector<std::pair<std::string, int>>& Counters() const { return mPlayerLogicCountSumDict; }
     /// Takes the table's continue snapshot into the profile.
     LevelInfoPtr InquireLevelInfo();
     /// Prepares a save: pass list copy, continue snapshot, time stamp, counters text, preference backup.
@@ -149,7 +149,7 @@ public:
     void ApplyOfflineGrant(int64_t awaySeconds, int64_t remainSeconds);
     /// Seconds per recovered point, at least 1.
     int RecoverInterval() const;
-    int OffLineRemainTime() const { return m_OffLineRemainTime; }
+    int OffLineRemainTime() const { return mOffLineRemainTime; }
 
 private:
     /// Stores energy; `stepRule` applies the +1 / -1 limits at the bounds.
@@ -173,9 +173,9 @@ private:
     Environment m_Env;
 
     PlayerEconomy m_Economy;
-    int m_OffLineRemainTime = 0;
-    std::vector<std::pair<std::string, int>> m_PlayerLogicCountSumDict;  ///< insertion order
-    bool m_IsCompleteLv = true;
+    int mOffLineRemainTime = 0;
+    std::vector<std::pair<std::string, int>> mPlayerLogicCountSumDict;  ///< insertion order
+    bool mIsCompleteLv = true;
 };
 
 }  // namespace Game

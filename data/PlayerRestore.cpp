@@ -216,7 +216,7 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
             ok = false;
         }
         if (ok)
-            m_PlayerLogicCountSumDict = std::move(map);
+            mPlayerLogicCountSumDict = std::move(map);
         else
             BadField("PlayerLogicCountSum", "is not a map of counters");
     }

@@ -12,14 +12,14 @@ bool PlayerInfo::SerializableSavePlayerInfo() {
     const std::string passText = PlayerSaveFormat::PassListText(mPlayerPassInfo);
 
     LevelInfoPtr snapshot = GameTableLink::SaveProgress();
-    if (GlobalData::playMode == GameMode::PlayAlone && snapshot && !m_IsCompleteLv) {
+    if (GlobalData::playMode == GameMode::PlayAlone && snapshot && !mIsCompleteLv) {
         mPlayerSaveLevelInfo = snapshot;
         IsExistContinueLv = true;
     }
     mPlayerOffLineTime = LocalTime::NowTicks();
 
     Json::Value counters = Json::Value::object();
-    for (const auto& [name, value] : m_PlayerLogicCountSumDict) counters[name] = value;
+    for (const auto& [name, value] : mPlayerLogicCountSumDict) counters[name] = value;
     PlayerLogicCountSum = Json::Dump(counters);
 
     using namespace PlayerSaveFormat;

@@ -21,3 +21,10 @@ else
   repeat=()
 fi
 ctest --preset "$preset" -j"$(nproc)" "${repeat[@]}"
+
+# The fuzz harnesses (clang, libFuzzer): each runs over its seed corpus and a fixed number of new inputs.
+if [ "$preset" = "ci" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$(nproc)"
+  ctest --preset fuzz -j"$(nproc)"
+fi
