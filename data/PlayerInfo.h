@@ -1,8 +1,10 @@
 #pragma once
 // The player profile: coins, energy and its recovery, won levels with stars, the level to continue, the
-// language, the free-coin video count, statistics counters and the economy values of the configuration
-// table. Its saved fields are the save file's content. Main thread only.
-#include <array>
+// language, the free-coin video count and statistics counters. Its saved fields are the save file's
+// content (written in PlayerSave.cpp, restored in PlayerRestore.cpp; the backup's keys and the ranges a
+// restored value must lie in are in PlayerSaveFormat.h). The economy values of the configuration table
+// are held by PlayerEconomy and the energy rules by EnergyRecovery; the profile forwards to them.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
