@@ -1,6 +1,12 @@
 #include "app/LaunchOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 
 namespace App {
 namespace {
@@ -63,6 +69,23 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         }
     }
     return o;
+}
+
+std::optional<std::string> DataDirProblem(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return std::string("not a folder");
+    // Permission bits do not tell (a read-only mount, an ACL): write a file and remove it again.
+    const std::string probe = dir + "/.pool-write-check-" + std::to_string(::getpid());
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("cannot write in it: ") + std::strerror(errno);
+    const bool written = ::write(fd, "x", 1) == 1;
+    const int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!written) return std::string("cannot write in it: ") + std::strerror(writeError);
+    return std::nullopt;
 }
 
 }  // namespace App

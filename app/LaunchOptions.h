@@ -19,5 +19,8 @@ struct LaunchOptions {
 /// Parses the arguments after the program name; on a bad argument, nothing and `error` says why.
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error);
 const char* LaunchUsage();
+/// Why `dir` cannot serve as the persistent data folder (it cannot be created, is no folder, or a file
+/// cannot be written in it), or nothing when it can. Creates the folder when it is missing.
+std::optional<std::string> DataDirProblem(const std::string& dir);
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Paths.h"
 
 namespace App {
@@ -106,7 +107,7 @@ std::optional<TableDescription> TableDescription::Load(const std::string& path) 
 
 std::optional<TableDescription> TableDescription::Parse(const std::string& text,
                                                         const std::string& fileName) {
-    json root = json::parse(text, nullptr, false);
+    json root = Engine::JsonReader::TryParse<json>(text, fileName);
     if (root.is_discarded() || !root.is_object()) {
         Engine::Log::Error(Engine::Format("TableDescription: \"{0}\" is not a JSON object", fileName));
         return std::nullopt;

@@ -102,11 +102,9 @@ int main(int argc, char** argv) {
     }
     if (!options->dataDir.empty()) {
         // Saves, preferences and logs would all fail later, one by one: refuse an unusable folder now.
-        std::error_code ec;
-        std::filesystem::create_directories(options->dataDir, ec);
-        if (ec || !std::filesystem::is_directory(options->dataDir, ec)) {
+        if (std::optional<std::string> problem = App::DataDirProblem(options->dataDir)) {
             std::fprintf(stderr, "pool: cannot use --data-dir \"%s\": %s\n", options->dataDir.c_str(),
-                         ec ? ec.message().c_str() : "not a folder");
+                         problem->c_str());
             return 2;
         }
     }

@@ -30,7 +30,11 @@ void DataInfoManager::LoadData() {
 
 void DataInfoManager::ParseData(const std::vector<uint8_t>& bytes) {
     std::string text(bytes.begin(), bytes.end());
-    if (text.empty()) return;
+    if (text.empty()) {
+        Engine::Log::Error(
+            "DataInfoManager : ParseData() : the layout file is empty; no level can be played");
+        return;
+    }
     Json::Value list;
     try {
         list = Json::ParseWithBomRetry(text);
@@ -46,7 +50,11 @@ void DataInfoManager::ParseData(const std::vector<uint8_t>& bytes) {
     size_t index = 0;
     for (const auto& record : list) {
         std::string why;
-        std::optional<LevelInfo> level = LevelInfo::FromJson(record, &why);
+        std::vector<std::string> skipped;
+        std::optional<LevelInfo> level = LevelInfo::FromJson(record, &why, &skipped);
+        for (const std::string& ball : skipped)
+            Engine::Log::Error(Engine::Format(
+                "DataInfoManager : ParseData() : layout {0}: {1}; that ball is skipped", index, ball));
         if (!level) {
             Engine::Log::Error(Engine::Format(
                 "DataInfoManager : ParseData() : layout {0} is bad ({1}); skipped", index, why));

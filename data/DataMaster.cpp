@@ -38,7 +38,10 @@ std::optional<Json::Value> DataMaster::resourcesLoad(const std::string& path, in
     }
     std::vector<uint8_t> bytes = asset->bytes();
     if (type == -1) Nuke(bytes);
-    std::string text(bytes.begin(), bytes.end());
+    return ParseTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+}
+
+std::optional<Json::Value> DataMaster::ParseTable(std::string_view text, const std::string& path) {
     try {
         return Json::ParseWithBomRetry(text);
     } catch (const std::exception& e) {
@@ -69,6 +72,10 @@ bool DataMaster::WriteFlag() const {
 
 void DataMaster::WaitForWrites() {
     if (m_IO) m_IO->WaitIdle();
+}
+
+void DataMaster::WaitForReads() {
+    if (m_IO) m_IO->WaitForReads();
 }
 
 void DataMaster::Update() {

@@ -34,6 +34,9 @@ public:
     /// A package resource parsed as JSON (retried without a byte-order mark); nothing (logged) when it is
     /// missing or does not parse.
     static std::optional<Json::Value> resourcesLoad(const std::string& path, int type);
+    /// The parse of a table's text as resourcesLoad does it; nothing (logged, naming `path`) when it does
+    /// not parse or is nested too deep.
+    static std::optional<Json::Value> ParseTable(std::string_view text, const std::string& path);
 
     /// Scrambles `data` and replaces the file with it, asynchronously. The file must exist and the data
     /// must not be empty (logged otherwise). A write asked for while one runs is written after it.
@@ -42,6 +45,9 @@ public:
     bool WriteFlag() const;
     /// Blocks until the writer is idle (the quit save, tests).
     void WaitForWrites();
+    /// Blocks until every background read started so far is finished; the next Update hands the oldest
+    /// over (tests: they wait for the event, not for time).
+    void WaitForReads();
 
     /// Hands at most one finished read per frame to ReadDataComplete.
     void Update() override;

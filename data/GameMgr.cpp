@@ -1,13 +1,23 @@
 #include "data/GameMgr.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
 #include "data/DataMaster.h"
 #include "data/DataMgr.h"
 #include "data/LocalTime.h"
+#include "data/PlayerSaveFormat.h"
 #include "data/StartupText.h"
 #include "data/UpdateMsg.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "framework/AppConst.h"
 #include "framework/Routine/Timer.h"
 
@@ -22,6 +32,22 @@ const Engine::MethodTable& GameMgr::Methods() const {
         Engine::MethodTableBuilder<GameMgr>().Method("SaveGameData", &GameMgr::SaveGameData).Build();
     return table;
 }
+
+namespace {
+
+/// Why the save folder cannot be used, or nothing when it can (or does not exist yet).
+std::optional<std::string> FolderProblem(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::is_directory(status)) return std::string("not a folder");
+    if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
+}  // namespace
 
 void GameMgr::StartGame() {
     LoginGameTime = LocalTime::NowTicks();
@@ -38,19 +64,57 @@ void GameMgr::StartGame() {
                                    e.what());
         }
     };
-    if (Engine::Files::IsFile(path)) {
+    // Without a save file to read: the backup brings the profile back when there is one (the save
+    // file was lost); without one this is a first run.
+    auto startWithoutFile = [this, data, &path](const char* why) {
+        if (Engine::Preferences::HasKey(PlayerSaveFormat::BackupKey::Version)) {
+            Engine::Log::Error(std::string("GameMgr : StartGame() : ") + why +
+                               " but the preference backup holds a profile; restoring from the backup");
+            IsFirstEnterGame = false;
+            if (data) data->GamePlayerInfo().onReadFailed(UpdateMsg::UPDATE_MSG_PLAYERINFO);
+            CanEnterGame = true;
+            return;
+        }
+        Engine::Log::Info("GameMgr : StartGame() : first run, a new profile and an empty save file " + path);
+        StartupText::SendVersion(AppConst::GameVerison);
+        CanEnterGame = true;
+        PlayerInfo::IsCanRecover = true;
+    };
+    auto blockSaves = [this](const std::string& why) {
+        // Writing would fail or land somewhere unexpected: keep both files as they are.
+        const std::string line = "GameMgr : StartGame() : the save folder " + AppConst::DataPath() +
+                                 " cannot be read or written (" + why +
+                                 "); the save file and the preference backup are left untouched and "
+                                 "nothing is saved in this run";
+        Engine::Log::Error(line);
+        std::fprintf(stderr, "pool: %s\n", line.c_str());
+        m_SavesBlocked = true;
+    };
+
+    if (std::optional<std::string> problem = FolderProblem(AppConst::DataPath())) {
+        blockSaves(*problem);
+        loadTables();
+        startWithoutFile("the save folder cannot be used");
+    } else if (Engine::Files::IsFile(path)) {
         Engine::Log::Info("GameMgr : StartGame() : restoring the profile from " + path);
         loadTables();
         if (master) master->LoadFile(path, LoadType::Custom, UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
         IsFirstEnterGame = false;
-    } else {
-        Engine::Log::Info("GameMgr : StartGame() : first run, a new profile and an empty save file " + path);
-        if (!Engine::Files::CreateDirectories(AppConst::DataPath()) || !Engine::Files::Truncate(path))
-            Engine::Log::Error("GameMgr : StartGame() : cannot create the save file " + path);
-        StartupText::SendVersion(AppConst::GameVerison);
+    } else if (Engine::Files::Exists(path)) {
+        // A folder (or another kind of file) where the save belongs: damaged like a broken save.
+        std::optional<std::string> aside = Engine::Files::MoveAside(path);
+        Engine::Log::Error("GameMgr : StartGame() : the save path " + path + " is not a regular file; " +
+                           (aside ? "moved it aside to " + *aside : std::string("could not move it aside")));
+        if (!aside || !Engine::Files::Truncate(path)) blockSaves("the save file cannot be created");
         loadTables();
+        IsFirstEnterGame = false;
+        if (data) data->GamePlayerInfo().onReadFailed(UpdateMsg::UPDATE_MSG_PLAYERINFO);
         CanEnterGame = true;
-        PlayerInfo::IsCanRecover = true;
+    } else {
+        if (!Engine::Files::CreateDirectories(AppConst::DataPath()) || !Engine::Files::Truncate(path))
+            blockSaves("the save file cannot be created");
+        loadTables();
+        startWithoutFile("the save file is missing");
     }
     Invoke("SaveGameData", FirstSaveDelay);
 }
@@ -88,7 +152,7 @@ Timer* GameMgr::CreateTimer(const std::string& /*name*/) {
 }
 
 void GameMgr::SaveNow() {
-    if (!CanEnterGame) return;
+    if (!CanEnterGame || m_SavesBlocked) return;
     DataMgr* data = DataMgr::Instance();
     DataMaster* master = DataMaster::Instance();
     if (!data || !master) return;

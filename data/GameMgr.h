@@ -48,6 +48,8 @@ private:
     void SaveNow();
 
     Engine::Ref<Timer> mTimerSaveGameData;
+    /// The save folder cannot be used: this run writes neither the save file nor the backup.
+    bool m_SavesBlocked = false;
 };
 
 }  // namespace Game

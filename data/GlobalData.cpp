@@ -28,7 +28,7 @@ void GlobalData::ResetForTests() {
     isIn_AdvertisementVideo = false;
     isIn_InterstitialAD = false;
     lastTime_PlayInterstitialAD = -1.f;
-    last_played_levelId = 10001;
+    last_played_levelId = AppConst::FirstLevelId;
     last_passed_levelId = -1;
     playMode = GameMode::PlayAlone;
     PvPGuideMode = GameMode::PlayWithAI;

@@ -2,6 +2,7 @@
 // Small process-wide state of the run shared by several subsystems, and the three settings kept in the
 // preference store. Main thread.
 #include "data/GameMode.h"
+#include "framework/AppConst.h"
 
 namespace Game {
 
@@ -17,7 +18,7 @@ public:
     static inline bool isIn_InterstitialAD = false;
     /// Real time of the last interstitial advert; -1 = none yet.
     static inline float lastTime_PlayInterstitialAD = -1.f;
-    static inline int last_played_levelId = 10001;
+    static inline int last_played_levelId = AppConst::FirstLevelId;
     static inline int last_passed_levelId = -1;
     static inline GameMode playMode = GameMode::PlayAlone;
     /// The versus mode tapped when the guided match was started in its place.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/JsonReader.h"
+
 namespace Game::Json {
 
 namespace {
@@ -82,12 +84,18 @@ const Value* Member(const Value& object, std::string_view name) {
     return it == object.end() ? nullptr : &*it;
 }
 
+Value Parse(std::string_view text) {
+    return Engine::JsonReader::Parse<Value>(text);
+}
+
 Value ParseWithBomRetry(std::string_view text) {
     try {
-        return Value::parse(text);
+        return Parse(text);
+    } catch (const Engine::JsonReader::TooDeep&) {
+        throw;  // the same text without its first bytes is no better
     } catch (const std::exception&) {
         std::string_view rest = text.size() >= 3 ? text.substr(3) : std::string_view{};
-        return Value::parse(rest);
+        return Parse(rest);
     }
 }
 

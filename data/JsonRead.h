@@ -32,8 +32,11 @@ std::optional<std::string> AsText(const Value& value);
 /// The member of an object, or nullptr when `object` is not an object or lacks it.
 const Value* Member(const Value& object, std::string_view name);
 
-/// Parses UTF-8 JSON text. When the first parse fails for any reason, parses again without the first
-/// 3 bytes (a UTF-8 byte-order mark); the error of that second parse is thrown (nlohmann's parse_error).
+/// Parses UTF-8 JSON text through the engine's depth-limited reader: throws nlohmann's parse_error,
+/// or Engine::JsonReader::TooDeep for text nested deeper than the game's files ever are.
+Value Parse(std::string_view text);
+/// Parse; when the first parse fails for another reason than the depth, parses again without the
+/// first 3 bytes (a UTF-8 byte-order mark); the error of that second parse is thrown.
 Value ParseWithBomRetry(std::string_view text);
 
 /// Compact JSON text. Strings that are not valid UTF-8 are written with replacement characters

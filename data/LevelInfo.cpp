@@ -58,9 +58,16 @@ bool ReadFloat(const Json::Value& object, const char* name, float& field, std::s
 
 }  // namespace
 
-std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::string* error) {
+std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::string* error,
+                                             std::vector<std::string>* skipped) {
     if (!value.is_object()) {
         if (error) *error = "not an object";
+        return std::nullopt;
+    }
+    const Json::Value* id = Json::Member(value, "id");
+    if (!id || id->is_null()) {
+        // Without an id the record would stand in for a level 0 that no screen can reach.
+        if (error) *error = "it has no \"id\"";
         return std::nullopt;
     }
     LevelInfo level;
@@ -76,7 +83,8 @@ std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::stri
             return std::nullopt;
         }
         std::vector<BallInfo> list;
-        for (const auto& ball : *balls) {
+        for (size_t index = 0; index < balls->size(); ++index) {
+            const Json::Value& ball = (*balls)[index];
             BallInfo b;
             if (!ball.is_object()) {
                 if (error) *error = "a ball is not an object";
@@ -85,6 +93,14 @@ std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::stri
             if (!ReadInt(ball, "ballType", b.ballType, error) || !ReadInt(ball, "ballId", b.ballId, error) ||
                 !ReadFloat(ball, "posX", b.posX, error) || !ReadFloat(ball, "posZ", b.posZ, error))
                 return std::nullopt;
+            const Json::Value* x = Json::Member(ball, "posX");
+            const Json::Value* z = Json::Member(ball, "posZ");
+            if (!x || x->is_null() || !z || z->is_null()) {
+                // Placed at the origin it would sit on another ball or in the rack's way.
+                if (skipped)
+                    skipped->push_back("ball " + std::to_string(index) + " has no place on the cloth");
+                continue;
+            }
             list.push_back(b);
         }
         level.balls = std::move(list);

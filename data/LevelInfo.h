@@ -36,9 +36,12 @@ public:
 
     /// {"id", "balls", "CueRound", "Cuetime", "CueNumber", "CueScore"}; absent balls are written as null.
     Json::Value ToJson() const;
-    /// Reads a record; a member left out keeps its zero or none value. A member of the wrong kind, or a
-    /// bad ball, makes the whole record unreadable: nothing, with the reason in `error`.
-    static std::optional<LevelInfo> FromJson(const Json::Value& value, std::string* error = nullptr);
+    /// Reads a record; a member left out keeps its zero or none value, except "id", which it must have.
+    /// A member of the wrong kind, or a bad ball, makes the whole record unreadable: nothing, with the
+    /// reason in `error`. A ball without a place on the cloth is left out, and `skipped` (when given)
+    /// gets one line for it.
+    static std::optional<LevelInfo> FromJson(const Json::Value& value, std::string* error = nullptr,
+                                             std::vector<std::string>* skipped = nullptr);
 };
 
 using LevelInfoPtr = std::shared_ptr<LevelInfo>;

@@ -2,6 +2,7 @@
 // grant for the time the game was closed.
 #include <algorithm>
 
+#include "data/EnergyRecovery.h"
 #include "data/MaskedValue.h"
 #include "data/PlayerInfo.h"
 #include "data/UpdateMsg.h"
@@ -22,14 +23,8 @@ int PlayerInfo::RecoverInterval() const {
 }
 
 void PlayerInfo::StoreEnergy(int value, bool stepRule) {
-    const int current = PlayerEnergy();
     const int max = PlayerEnergyMax();
-    // At or below the maximum a single step never crosses a bound; purchases (any other change) may
-    // raise energy above it.
-    if (stepRule && current <= max) {
-        if (value == current + 1 && value > max) value = max;
-        if (value == current - 1 && value < 0) value = 0;
-    }
+    if (stepRule) value = EnergyRecovery::Step(PlayerEnergy(), value, max);
     mPlayerEnergy = Masked::ToText(value);
     if (value >= max) mPlayerOffRemainTime = 0;
     if (IsCanRecover && value < max) {
@@ -65,24 +60,12 @@ void PlayerInfo::RecoverEnergyProess(float secondsLeft) {
 }
 
 void PlayerInfo::ApplyOfflineGrant(int64_t awaySeconds, int64_t remainSeconds) {
-    const int64_t interval = RecoverInterval();
-    const int energy = PlayerEnergy();
     const int max = PlayerEnergyMax();
-    // A clock set back since the save gives nothing and takes nothing.
-    const int64_t away = std::max<int64_t>(0, awaySeconds);
-    if (energy < max) {
-        // The countdown that ran at the save had `remain` seconds to go; 0 (or a value the interval
-        // cannot produce) means it had just started.
-        const int64_t remain = (remainSeconds > 0 && remainSeconds <= interval) ? remainSeconds : interval;
-        if (away >= remain) {
-            const int64_t beyond = away - remain;
-            const int64_t points = 1 + beyond / interval;
-            mOffLineRemainTime = static_cast<int>(interval - beyond % interval);
-            StoreEnergy(static_cast<int>(std::min<int64_t>(energy + points, max)), true);
-        } else {
-            mOffLineRemainTime = static_cast<int>(remain - away);
-            StoreEnergy(energy, true);
-        }
+    if (PlayerEnergy() < max) {
+        const EnergyRecovery::Offline grant =
+            EnergyRecovery::Grant(PlayerEnergy(), max, RecoverInterval(), awaySeconds, remainSeconds);
+        mOffLineRemainTime = grant.countdownLeft;
+        StoreEnergy(grant.energy, true);
     }
     if (PlayerEnergy() >= max) mPlayerOffRemainTime = 0;
 }

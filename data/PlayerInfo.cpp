@@ -1,5 +1,6 @@
 #include "data/PlayerInfo.h"
 
+#include "data/DataInfoManager.h"
 #include "data/GameTableLink.h"
 #include "data/GlobalData.h"
 #include "data/LevelSetInfo.h"
@@ -20,6 +21,11 @@ int MaskedOrZero(const std::string& text) {
 }
 }  // namespace
 
+bool PlayerInfo::IsKnownLevel(int id) const {
+    if (m_Rules.Count() > 0) return m_Rules.GetLevelSetInfoDetail(id) != nullptr;
+    return id >= AppConst::FirstLevelId && id < DataInfoManager::FirstVersusId;
+}
+
 PlayerInfo::PlayerInfo(WordInfo& words, const LevelSetInfo& rules, Environment environment)
     : m_Words(words), m_Rules(rules), m_Env(std::move(environment)) {}
 
@@ -34,16 +40,16 @@ void PlayerInfo::SetPlayerHealth(int coins) {
 }
 
 int PlayerInfo::PlayerEnergyMax() const {
-    return MaskedOrZero(mPlayerEnergyMax);
+    return m_Economy.EnergyMax();
 }
 void PlayerInfo::SetPlayerEnergyMax(int value) {
-    mPlayerEnergyMax = Masked::ToText(value);
+    m_Economy.SetEnergyMax(value);
 }
 int PlayerInfo::PlayerTltTime() const {
-    return MaskedOrZero(mPlayerTltTime);
+    return m_Economy.RecoverSeconds();
 }
 void PlayerInfo::SetPlayerTltTime(int seconds) {
-    mPlayerTltTime = Masked::ToText(seconds);
+    m_Economy.SetRecoverSeconds(seconds);
 }
 
 int PlayerInfo::PlayerPassLvMax() const {
@@ -51,55 +57,53 @@ int PlayerInfo::PlayerPassLvMax() const {
 }
 
 float PlayerInfo::PlayerAdTl() const {
-    return mPlayerAdTl * AppConst::MemeryFloatDisturb;
+    return m_Economy.AdPrice();
 }
 void PlayerInfo::SetPlayerAdTl(float price) {
-    mPlayerAdTl = price / AppConst::MemeryFloatDisturb;
+    m_Economy.SetAdPrice(price);
 }
 int PlayerInfo::PlayerAdGold() const {
-    return MaskedOrZero(mPlayerAdGold);
+    return m_Economy.AdGold();
 }
 int PlayerInfo::PlayerPlayerGrl() const {
-    return MaskedOrZero(mPlayerGrl);
+    return m_Economy.Grl();
 }
 int PlayerInfo::PlayerGfu() const {
-    return MaskedOrZero(mPlayerGfu);
+    return m_Economy.Gfu();
 }
 int PlayerInfo::PlayerRelive() const {
-    return MaskedOrZero(mPlayerRelive);
+    return m_Economy.Relive();
 }
 int PlayerInfo::PlayerRtime() const {
-    return MaskedOrZero(mPlayerRtime);
+    return m_Economy.Rtime();
 }
 int PlayerInfo::PlayerRnum() const {
-    return MaskedOrZero(mPlayerRnum);
+    return m_Economy.Rnum();
 }
 int PlayerInfo::PlayerSnum() const {
-    return MaskedOrZero(mPlayerSnum);
+    return m_Economy.Snum();
 }
 int PlayerInfo::PlayerPsc() const {
-    return MaskedOrZero(mPlayerPsc);
+    return m_Economy.Psc();
 }
 int PlayerInfo::PlayerLjs() const {
-    return MaskedOrZero(mPlayerLjs);
+    return m_Economy.Ljs();
 }
 int PlayerInfo::PlayerLhs() const {
-    return MaskedOrZero(mPlayerLhs);
+    return m_Economy.Lhs();
 }
 int PlayerInfo::PlayerJfqd() const {
-    return MaskedOrZero(mPlayerJfqd);
+    return m_Economy.Jfqd();
 }
 int PlayerInfo::PlayerJbgmtl() const {
-    return MaskedOrZero(mPlayerJbgmtl);
+    return m_Economy.Jbgmtl();
 }
 int PlayerInfo::PlayerIaptl() const {
-    return MaskedOrZero(mPlayerIaptl);
+    return m_Economy.Iaptl();
 }
 
 const std::vector<float>& PlayerInfo::PlayerIapjb(int pack) const {
-    static const std::vector<float> none;
-    if (pack < 1 || pack > 6) return none;
-    return mPlayerIapjb[static_cast<size_t>(pack - 1)];
+    return m_Economy.Pack(pack);
 }
 
 void PlayerInfo::SetGameLanguage(int code) {
@@ -119,62 +123,11 @@ int PlayerInfo::GetPlayerRTC() {
 }
 
 void PlayerInfo::InitPlayerInfo(const Json::Value* parsed) {
-    if (!parsed) return;
     StartupText::SendDescription("Initialize the player configuration files");
-    const Json::Value* list = Json::Member(*parsed, "Configdata");
-    const Json::Value* config = (list && list->is_array() && !list->empty()) ? &(*list)[0] : nullptr;
-    if (!config || !config->is_object()) {
-        Engine::Log::Error(
-            "PlayerInfo : InitPlayerInfo() : the configuration table has no \"Configdata\" record");
-        config = nullptr;
-    }
-    auto readInt = [&](const char* name) {
-        const Json::Value* member = config ? Json::Member(*config, name) : nullptr;
-        auto value = member ? Json::AsInt32(*member) : std::nullopt;
-        if (!value && config)
-            Engine::Log::Error(std::string("PlayerInfo : InitPlayerInfo() : \"") + name +
-                               "\" is missing or not an integer; 0 is used");
-        return value.value_or(0);
-    };
-    auto readNumber = [&](const Json::Value* member, const char* name) {
-        auto value = member ? Json::AsDouble(*member) : std::nullopt;
-        if (!value && config)
-            Engine::Log::Error(std::string("PlayerInfo : InitPlayerInfo() : \"") + name +
-                               "\" is missing or not a number; 0 is used");
-        return value.value_or(0.0);
-    };
-
-    mPlayerAdTl =
-        static_cast<float>(readNumber(config ? Json::Member(*config, "c_adtl") : nullptr, "c_adtl")) /
-        AppConst::MemeryFloatDisturb;
-    int energyMax = readInt("c_tlmax");
-    mPlayerEnergyMax = Masked::ToText(energyMax);
-    int gold = readInt("c_gold");
-    SetPlayerHealth(gold);
-    dGB = gold;
-    SetPlayerEnergy(energyMax);
-    dTl = energyMax;
-    std::string* fields[] = {&mPlayerAdGold, &mPlayerGrl,  &mPlayerGfu,     &mPlayerRelive, &mPlayerRtime,
-                             &mPlayerRnum,   &mPlayerSnum, &mPlayerTltTime, &mPlayerPsc,    &mPlayerLjs,
-                             &mPlayerLhs,    &mPlayerJfqd, &mPlayerJbgmtl,  &mPlayerIaptl};
-    const char* names[] = {"c_adgold", "c_grl", "c_gfu", "c_relive", "c_rtime", "c_rnum",   "c_snum",
-                           "c_tltime", "c_psc", "c_ljs", "c_lhs",    "c_jfqd",  "c_jbgmtl", "c_iaptl"};
-    for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = Masked::ToText(readInt(names[i]));
-    if (config && PlayerTltTime() <= 0)
-        Engine::Log::Error("PlayerInfo : InitPlayerInfo() : \"c_tltime\" must be positive; 1 s is used");
+    m_Economy.Read(parsed);
+    SetPlayerHealth(m_Economy.StartCoins());
+    SetPlayerEnergy(m_Economy.StartEnergy());
     PlayerRCT = 0;
-    for (int pack = 1; pack <= 6; ++pack) {
-        std::string name = "c_iapjb" + std::to_string(pack);
-        const Json::Value* member = config ? Json::Member(*config, name) : nullptr;
-        std::vector<float> values;
-        if (member && member->is_array()) {
-            for (const auto& element : *member)
-                values.push_back(static_cast<float>(readNumber(&element, name.c_str())));
-        } else if (config) {
-            Engine::Log::Error("PlayerInfo : InitPlayerInfo() : \"" + name + "\" is not an array");
-        }
-        mPlayerIapjb[static_cast<size_t>(pack - 1)] = std::move(values);
-    }
     mPlayerPassLvMax = std::to_string(0);
     GV = AppConst::GameVerison;
     SetGameLanguage(static_cast<int>(Engine::SystemInfo::systemLanguage()));

@@ -1,8 +1,10 @@
 #pragma once
 // The player profile: coins, energy and its recovery, won levels with stars, the level to continue, the
-// language, the free-coin video count, statistics counters and the economy values of the configuration
-// table. Its saved fields are the save file's content. Main thread only.
-#include <array>
+// language, the free-coin video count and statistics counters. Its saved fields are the save file's
+// content (written in PlayerSave.cpp, restored in PlayerRestore.cpp; the backup's keys and the ranges a
+// restored value must lie in are in PlayerSaveFormat.h). The economy values of the configuration table
+// are held by PlayerEconomy and the energy rules by EnergyRecovery; the profile forwards to them.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +14,8 @@
 
 #include "data/JsonRead.h"
 #include "data/LevelInfo.h"
+#include "data/PlayerEconomy.h"
+#include "data/PlayerSaveFormat.h"
 #include "framework/Core/Event.h"
 
 namespace Game {
@@ -20,12 +24,6 @@ class WordInfo;
 class LevelSetInfo;
 class LevelSetInfoDetail;
 struct LevelEndSummary;
-
-/// A won arcade level and its best stars (1 to 3).
-struct PlayerPassInfo {
-    int PassLvID = 0;
-    int PassLvStar = 0;
-};
 
 /// The energy countdown the profile runs (a real-time countdown timer of the framework in the game).
 class EnergyCountdown {
@@ -116,12 +114,14 @@ public:
     int PlayerJbgmtl() const;
     int PlayerIaptl() const;
     const std::vector<float>& PlayerIapjb(int pack) const;  ///< packs 1..6
-    int DefaultEnergy() const { return dTl; }
-    int DefaultCoins() const { return dGB; }
+    int DefaultEnergy() const { return m_Economy.StartEnergy(); }
+    int DefaultCoins() const { return m_Economy.StartCoins(); }
+    const PlayerEconomy& Economy() const { return m_Economy; }
 
     // ---- operations ----
-    /// Fills the economy values and the defaults of a new profile from the configuration table
-    /// (nullptr: nothing changes). A bad member is logged and read as 0.
+    /// Fills the economy values and the defaults of a new profile from the configuration table. A bad
+    /// member is logged and read as 0; a missing table (nullptr) or record is logged and gives the
+    /// built-in first-run values, so a first run never saves a profile the game would refuse.
     void InitPlayerInfo(const Json::Value* parsed);
     /// The save-file read (read id 5001); see PlayerRestore.cpp. Always ends with the profile ready.
     void onReceive(int readType, const std::string& text);
@@ -160,6 +160,10 @@ private:
     void StoreEnergy(int value, bool stepRule);
     void RestoreFromRecord(const Json::Value& record);
     void RestoreFromBackup();
+    /// The restored pass list: ids of existing levels only, a repeated id once with its better stars.
+    void RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source);
+    /// An arcade level of the level rules (of the arcade id range while no rules are loaded).
+    bool IsKnownLevel(int id) const;
     bool CanEnterGame() const { return m_Env.canEnterGame && m_Env.canEnterGame(); }
     void Save() {
         if (m_Env.save) m_Env.save();
@@ -167,22 +171,15 @@ private:
     void MarkReady() {
         if (m_Env.markReady) m_Env.markReady();
     }
-    void BuildBackupPassText(std::string& out) const;
 
     WordInfo& m_Words;
     const LevelSetInfo& m_Rules;
     Environment m_Env;
 
+    PlayerEconomy m_Economy;
     int mOffLineRemainTime = 0;
     std::vector<std::pair<std::string, int>> mPlayerLogicCountSumDict;  ///< insertion order
     bool mIsCompleteLv = true;
-    float mPlayerAdTl = 0.f;
-    std::string mPlayerEnergyMax, mPlayerAdGold, mPlayerGrl, mPlayerGfu, mPlayerRelive, mPlayerRtime,
-        mPlayerRnum, mPlayerSnum, mPlayerTltTime, mPlayerPsc, mPlayerLjs, mPlayerLhs, mPlayerJfqd,
-        mPlayerJbgmtl, mPlayerIaptl;
-    std::array<std::vector<float>, 6> mPlayerIapjb;
-    int dTl = 0;
-    int dGB = 0;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "data/LocalTime.h"
 #include "data/MaskedValue.h"
 #include "data/PlayerInfo.h"
+#include "data/PlayerSaveFormat.h"
 #include "data/StartupText.h"
 #include "data/UpdateMsg.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,17 @@ Int ReadRanged(const Json::Value& record, const char* name, Int min, Int max, In
     return static_cast<Int>(*value);
 }
 
+/// Masked decimal text of a value in [0, max].
+std::optional<int32_t> MaskedInRange(const std::string& text, int32_t max) {
+    std::optional<int32_t> value = Masked::FromText(text);
+    if (!value || *value < 0 || *value > max) return std::nullopt;
+    return value;
+}
+
+bool HasBackup() {
+    return Engine::Preferences::HasKey(PlayerSaveFormat::BackupKey::Version);
+}
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -59,7 +71,7 @@ void PlayerInfo::onReceive(int readType, const std::string& text) {
             Json::Value record;
             bool parsed = true;
             try {
-                record = Json::Value::parse(text);
+                record = Json::Parse(text);
             } catch (const std::exception& e) {
                 Engine::Log::Error(std::string("PlayerInfo : onReceive() : the save file does not parse: ") +
                                    e.what());
@@ -81,8 +93,17 @@ void PlayerInfo::onReceive(int readType, const std::string& text) {
         MarkReady();
         return;
     }
+    if (firstRun && HasBackup()) {
+        // The backup is written with every save: an empty save beside it is a lost file, not a new
+        // player, and a first run here would overwrite the backup with a new profile at the next save.
+        Engine::Log::Error(
+            "PlayerInfo : onReceive() : the save file is empty but the preference backup holds a profile; "
+            "restoring from the backup");
+        onReadFailed(readType);
+        return;
+    }
     if (firstRun) {
-        // A first run stopped before its first save, or a write cut short: start as a first run.
+        // A first run stopped before its first save: start as a first run.
         Engine::Log::Info("PlayerInfo : onReceive() : the save file is empty; starting with a new profile");
         StartupText::SendVersion(AppConst::GameVerison);
         IsCanRecover = true;
@@ -106,22 +127,26 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     // Energy: the saved value as it was, above the maximum too (no step rule), then the backup.
     const Json::Value* energy = Json::Member(record, "mPlayerEnergy");
     std::optional<int32_t> savedEnergy =
-        (energy && energy->is_string()) ? Masked::FromText(energy->get<std::string>()) : std::nullopt;
+        (energy && energy->is_string())
+            ? MaskedInRange(energy->get<std::string>(), PlayerSaveFormat::MaxEnergy)
+            : std::nullopt;
     if (!savedEnergy) {
         Engine::Log::Error("Data 'energy = '" + TextOf(energy));
-        savedEnergy = Masked::FromText(Engine::Preferences::GetString("fgc1"));
+        savedEnergy = MaskedInRange(Engine::Preferences::GetString(PlayerSaveFormat::BackupKey::Energy),
+                                    PlayerSaveFormat::MaxEnergy);
     }
     if (savedEnergy) StoreEnergy(*savedEnergy, false);
 
     // Coins: stored directly, no change event.
     const Json::Value* gold = Json::Member(record, "mPlayerHealth");
-    bool goldOk = gold && gold->is_string() && Masked::FromText(gold->get<std::string>());
+    bool goldOk =
+        gold && gold->is_string() && MaskedInRange(gold->get<std::string>(), PlayerSaveFormat::MaxCoins);
     if (goldOk) {
         mPlayerHealth = gold->get<std::string>();
     } else {
         Engine::Log::Error("Data 'gold = '" + TextOf(gold));
-        std::string backup = Engine::Preferences::GetString("fgc2");
-        if (Masked::FromText(backup)) mPlayerHealth = backup;
+        std::string backup = Engine::Preferences::GetString(PlayerSaveFormat::BackupKey::Coins);
+        if (MaskedInRange(backup, PlayerSaveFormat::MaxCoins)) mPlayerHealth = backup;
     }
 
     if (const Json::Value* language = Json::Member(record, "mGameLanguage")) {
@@ -130,13 +155,19 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
         else
             BadField("mGameLanguage", "is not an integer");
     }
-    PlayerRCT = ReadRanged<int>(record, "PlayerRCT", 0, 1'000'000, 0);
+    PlayerRCT = ReadRanged<int>(record, "PlayerRCT", 0, PlayerSaveFormat::MaxVideoCount, 0);
     PlayerOffRemainRCT = ReadRanged<int64_t>(record, "PlayerOffRemainRCT", 0, INT32_MAX, 0);
-    mPlayerPassLvMax = std::to_string(ReadRanged<int>(record, "mPlayerPassLvMax", 0, INT32_MAX, 0));
+    int passMax = ReadRanged<int>(record, "mPlayerPassLvMax", 0, INT32_MAX, 0);
+    if (passMax != 0 && !IsKnownLevel(passMax)) {
+        BadField("mPlayerPassLvMax", "is no level (" + std::to_string(passMax) + ")");
+        passMax = 0;
+    }
+    mPlayerPassLvMax = std::to_string(passMax);
 
     IsCanRecover = true;
 
-    const int64_t savedAt = ReadRanged<int64_t>(record, "mPlayerOffLineTime", 0, INT64_MAX, 0);
+    const int64_t savedAt =
+        ReadRanged<int64_t>(record, "mPlayerOffLineTime", 0, PlayerSaveFormat::MaxTicks, 0);
     if (savedAt != 0) {
         const int64_t now = LocalTime::NowTicks();
         const int64_t away = std::max<int64_t>(0, LocalTime::SecondsBetween(savedAt, now));
@@ -149,20 +180,19 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
 
     if (const Json::Value* passes = Json::Member(record, "mPlayerPassInfoSave");
         passes && passes->is_array()) {
+        std::vector<PlayerPassInfo> list;
         for (const auto& pass : *passes) {
             const Json::Value* id = Json::Member(pass, "PassLvID");
             const Json::Value* stars = Json::Member(pass, "PassLvStar");
             auto idValue = id ? Json::AsInt32(*id) : std::nullopt;
             auto starValue = stars ? Json::AsInt32(*stars) : std::nullopt;
-            bool duplicate =
-                idValue && std::any_of(mPlayerPassInfo.begin(), mPlayerPassInfo.end(),
-                                       [&](const PlayerPassInfo& p) { return p.PassLvID == *idValue; });
-            if (!idValue || !starValue || *starValue < 1 || *starValue > 3 || duplicate) {
+            if (!idValue || !starValue || *starValue < 1 || *starValue > PlayerSaveFormat::MaxStars) {
                 BadField("mPlayerPassInfoSave", "holds a bad record " + Json::Dump(pass) + " (skipped)");
                 continue;
             }
-            mPlayerPassInfo.push_back({*idValue, *starValue});
+            list.push_back({*idValue, *starValue});
         }
+        RestorePasses(list, "the save file");
     } else {
         BadField("mPlayerPassInfoSave", "is not an array");
     }
@@ -173,7 +203,7 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
         std::vector<std::pair<std::string, int>> map;
         bool ok = true;
         try {
-            Json::Value parsed = Json::Value::parse(countersText);
+            Json::Value parsed = Json::Parse(countersText);
             if (!parsed.is_object()) ok = false;
             for (auto it = parsed.begin(); ok && it != parsed.end(); ++it) {
                 auto value = Json::AsInt32(it.value());
@@ -220,56 +250,59 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     }
 }
 
+void PlayerInfo::RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source) {
+    for (const PlayerPassInfo& pass : passes) {
+        if (!IsKnownLevel(pass.PassLvID)) {
+            Engine::Log::Error(Engine::Format("PlayerInfo : a pass of {0} names no level ({1}); skipped",
+                                              source, pass.PassLvID));
+            continue;
+        }
+        if (!PlayerSaveFormat::MergePass(mPlayerPassInfo, pass))
+            Engine::Log::Error(
+                Engine::Format("PlayerInfo : {0} lists level {1} twice; its better stars are kept once",
+                               source, pass.PassLvID));
+    }
+}
+
 void PlayerInfo::RestoreFromBackup() {
-    std::string energy = Engine::Preferences::GetString("fgc1");
-    if (Masked::FromText(energy)) {
+    using namespace PlayerSaveFormat;
+    std::string energy = Engine::Preferences::GetString(BackupKey::Energy);
+    if (MaskedInRange(energy, MaxEnergy)) {
         mPlayerEnergy = energy;
     } else {
-        SetPlayerEnergy(dTl);
-        Engine::Log::Error("PlayerPrefs Energy is null");
+        SetPlayerEnergy(DefaultEnergy());
+        Engine::Log::Error(Masked::FromText(energy) ? "PlayerPrefs Energy is out of range"
+                                                    : "PlayerPrefs Energy is null");
     }
-    std::string health = Engine::Preferences::GetString("fgc2");
-    if (Masked::FromText(health)) {
+    std::string health = Engine::Preferences::GetString(BackupKey::Coins);
+    if (MaskedInRange(health, MaxCoins)) {
         mPlayerHealth = health;
     } else {
-        SetPlayerHealth(dGB);
-        Engine::Log::Error("PlayerPrefs Health is null");
+        SetPlayerHealth(DefaultCoins());
+        Engine::Log::Error(Masked::FromText(health) ? "PlayerPrefs Health is out of range"
+                                                    : "PlayerPrefs Health is null");
     }
-    int passMax = Engine::Preferences::GetInt("fgc3", 0);
+    int passMax = Engine::Preferences::GetInt(BackupKey::PassLvMax, 0);
     if (passMax <= 0) {
-        mPlayerPassLvMax = "10001";
+        mPlayerPassLvMax = std::to_string(AppConst::FirstLevelId);
         Engine::Log::Error("PlayerPrefs PlayerPassLvMax is null");
+    } else if (!IsKnownLevel(passMax)) {
+        mPlayerPassLvMax = std::to_string(AppConst::FirstLevelId);
+        Engine::Log::Error("PlayerPrefs PlayerPassLvMax is no level: " + std::to_string(passMax));
     } else {
         mPlayerPassLvMax = std::to_string(passMax);
     }
-    PlayerRCT = std::max(0, Engine::Preferences::GetInt("fgc4", 0));
-    GV = Engine::Preferences::GetString("fgc6");
+    int videos = Engine::Preferences::GetInt(BackupKey::VideoCount, 0);
+    if (videos > MaxVideoCount) Engine::Log::Error("PlayerPrefs video count is out of range");
+    PlayerRCT = (videos < 0 || videos > MaxVideoCount) ? 0 : videos;
+    GV = Engine::Preferences::GetString(BackupKey::Version);
 
-    std::string passes = Engine::Preferences::GetString("fgc5");
-    if (!passes.empty()) {
-        std::vector<int> numbers;
-        bool ok = true;
-        size_t start = 0;
-        while (ok) {
-            size_t comma = passes.find(',', start);
-            auto part = Json::ParseInt32(std::string_view(passes).substr(
-                start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (!part)
-                ok = false;
-            else
-                numbers.push_back(*part);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        for (size_t i = 1; ok && i < numbers.size(); i += 2)
-            if (numbers[i] < 1 || numbers[i] > 3) ok = false;
-        if (!ok || numbers.size() % 2 != 0) {
-            Engine::Log::Error("Recover PassedLvData failed!");
-        } else {
-            for (size_t i = 0; i < numbers.size(); i += 2)
-                mPlayerPassInfo.push_back({numbers[i], numbers[i + 1]});
-        }
-    }
+    std::optional<std::vector<PlayerPassInfo>> passes =
+        ParsePassListText(Engine::Preferences::GetString(BackupKey::Passes));
+    if (!passes)
+        Engine::Log::Error("Recover PassedLvData failed!");
+    else
+        RestorePasses(*passes, "the preference backup");
     MarkReady();
     Engine::Log::Error("Data is destroyed. Reload data now!");
 }

@@ -7,20 +7,9 @@
 
 namespace Game {
 
-void PlayerInfo::BuildBackupPassText(std::string& out) const {
-    out.clear();
-    for (const PlayerPassInfo& pass : mPlayerPassInfo) {
-        if (!out.empty()) out += ',';
-        out += std::to_string(pass.PassLvID);
-        out += ',';
-        out += std::to_string(pass.PassLvStar);
-    }
-}
-
 bool PlayerInfo::SerializableSavePlayerInfo() {
     mPlayerPassInfoSave = mPlayerPassInfo;
-    std::string passText;
-    BuildBackupPassText(passText);
+    const std::string passText = PlayerSaveFormat::PassListText(mPlayerPassInfo);
 
     LevelInfoPtr snapshot = GameTableLink::SaveProgress();
     if (GlobalData::playMode == GameMode::PlayAlone && snapshot && !mIsCompleteLv) {
@@ -33,12 +22,13 @@ bool PlayerInfo::SerializableSavePlayerInfo() {
     for (const auto& [name, value] : mPlayerLogicCountSumDict) counters[name] = value;
     PlayerLogicCountSum = Json::Dump(counters);
 
-    Engine::Preferences::SetString("fgc1", mPlayerEnergy);
-    Engine::Preferences::SetString("fgc2", mPlayerHealth);
-    Engine::Preferences::SetInt("fgc3", PlayerPassLvMax());
-    Engine::Preferences::SetInt("fgc4", PlayerRCT);
-    Engine::Preferences::SetString("fgc5", passText);
-    Engine::Preferences::SetString("fgc6", GV);
+    using namespace PlayerSaveFormat;
+    Engine::Preferences::SetString(BackupKey::Energy, mPlayerEnergy);
+    Engine::Preferences::SetString(BackupKey::Coins, mPlayerHealth);
+    Engine::Preferences::SetInt(BackupKey::PassLvMax, PlayerPassLvMax());
+    Engine::Preferences::SetInt(BackupKey::VideoCount, PlayerRCT);
+    Engine::Preferences::SetString(BackupKey::Passes, passText);
+    Engine::Preferences::SetString(BackupKey::Version, GV);
     Engine::Preferences::Save();
     return true;
 }

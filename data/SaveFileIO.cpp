@@ -36,6 +36,11 @@ std::optional<LocalStruct> SaveFileIO::TakeRead() {
     return entry;
 }
 
+void SaveFileIO::WaitForReads() {
+    std::unique_lock lock(m_Mutex);
+    m_IdleChanged.wait(lock, [this] { return m_Reads.empty() && !m_Reading; });
+}
+
 bool SaveFileIO::Write(std::string path, std::vector<uint8_t> data) {
     bool wasIdle;
     {
@@ -70,6 +75,7 @@ void SaveFileIO::Run() {
         if (!m_Reads.empty() && !m_Stop) {
             ReadJob job = std::move(m_Reads.front());
             m_Reads.pop_front();
+            m_Reading = true;
             lock.unlock();
             LocalStruct result{job.readType, {}};
             if (auto bytes = Engine::Files::ReadBytes(job.path)) {
@@ -81,6 +87,8 @@ void SaveFileIO::Run() {
             }
             lock.lock();
             m_ReadQueue.push_back(std::move(result));
+            m_Reading = false;
+            m_IdleChanged.notify_all();
             continue;
         }
         if (m_WaitingWrite) {

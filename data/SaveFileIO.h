@@ -38,6 +38,9 @@ public:
     void StartRead(std::string path, int readType);
     /// Takes the oldest finished read, if any.
     std::optional<LocalStruct> TakeRead();
+    /// Blocks until every read started so far has finished and waits to be taken (tests, so they wait
+    /// for the event rather than for time).
+    void WaitForReads();
 
     /// Queues `data` (already scrambled) to replace the file. True when the writer was idle; false when
     /// a write is running and this one will follow it (replacing any older write still waiting).
@@ -69,6 +72,7 @@ private:
     std::deque<ReadJob> m_Reads;
     std::optional<WriteJob> m_WaitingWrite;
     bool m_Writing = false;  ///< a write is running or waiting
+    bool m_Reading = false;  ///< the worker is reading a file
     bool m_Stop = false;
     std::deque<LocalStruct> m_ReadQueue;  ///< finished reads (guarded by m_Mutex too)
     std::thread m_Worker;

@@ -17,41 +17,41 @@ public:
 
     SerializableDictionary() = default;
     /// Wraps `target` (no copy); nullptr wraps nothing and both notifications then do nothing.
-    explicit SerializableDictionary(Map* target) : target(target) {}
+    explicit SerializableDictionary(Map* target) : m_Target(target) {}
     virtual ~SerializableDictionary() = default;
 
-    Map* Target() const { return target; }
+    Map* Target() const { return m_Target; }
 
     /// The value of `key`; throws std::out_of_range for a missing key (or no map).
     const V& operator[](const K& key) const {
-        const V* value = target ? target->Find(key) : nullptr;
+        const V* value = m_Target ? m_Target->Find(key) : nullptr;
         if (!value) throw std::out_of_range("SerializableDictionary : the key is not in the map");
         return *value;
     }
     /// Sets or adds.
     void Set(const K& key, V value) {
-        if (target) target->Set(key, std::move(value));
+        if (m_Target) m_Target->Set(key, std::move(value));
     }
 
     /// The map's keys and values, in its order, into the two lists.
     void OnBeforeSerialize() {
-        if (!target) return;
+        if (!m_Target) return;
         _keys.clear();
         _values.clear();
-        for (const auto& [k, v] : *target) {
+        for (const auto& [k, v] : *m_Target) {
             _keys.push_back(k);
             _values.push_back(v);
         }
     }
     /// The map rebuilt from the first min(keys, values) pairs; a repeated key throws std::invalid_argument.
     void OnAfterDeserialize() {
-        if (!target) return;
-        target->Clear();
+        if (!m_Target) return;
+        m_Target->Clear();
         const size_t n = std::min(_keys.size(), _values.size());
         for (size_t i = 0; i < n; ++i) {
-            if (target->Contains(_keys[i]))
+            if (m_Target->Contains(_keys[i]))
                 throw std::invalid_argument("SerializableDictionary : a key occurs twice");
-            target->Set(_keys[i], _values[i]);
+            m_Target->Set(_keys[i], _values[i]);
         }
     }
 
@@ -59,7 +59,7 @@ public:
     std::vector<V> _values;
 
 private:
-    Map* target = nullptr;
+    Map* m_Target = nullptr;
 };
 
 /// Per-ball marks of the versus play (ball id -> mark).

@@ -22,6 +22,8 @@ struct AppConst {
     static constexpr uint8_t DataKey = POOL_DATA_KEY;
     static constexpr const char* PersistentDataFileName = "plca.txt";
     static constexpr const char* DataFileTrim = ".bytes";
+    /// The first arcade level; arcade level ids count up from it in stages of 8.
+    static constexpr int FirstLevelId = 10001;
 
     // Run-time values. Main thread only; unguarded.
     /// The game's version text; the save cycle sets "release" at start.

@@ -17,3 +17,10 @@ if [ "$preset" = "asan" ]; then
   export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 fi
 ctest --preset "$preset" -j"$(nproc)"
+
+# The fuzz harnesses (clang, libFuzzer): each runs over its seed corpus and a fixed number of new inputs.
+if [ "$preset" = "ci" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$(nproc)"
+  ctest --preset fuzz -j"$(nproc)"
+fi

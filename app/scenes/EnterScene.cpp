@@ -9,6 +9,7 @@
 #include "data/GameMgr.h"
 #include "data/GlobalData.h"
 #include "engine/core/Log.h"
+#include "framework/AppConst.h"
 #include "framework/Log/CueLog.h"
 #include "framework/Platform/PlatformServices.h"
 #include "framework/Routine/GameSystem.h"
@@ -66,7 +67,7 @@ Engine::Routine EnterScene::_EnterGame() {
     co_await Engine::WaitForSeconds{0.5f};
     int passed = 0;
     if (DataMgr* data = DataMgr::Instance()) passed = data->GamePlayerInfo().PlayerPassLvMax();
-    GlobalData::last_played_levelId = std::max(10001, passed) + 1;
+    GlobalData::last_played_levelId = std::max(AppConst::FirstLevelId, passed) + 1;
     Engine::Log::Info("EnterScene : _EnterGame() : loading the lobby");
     SceneLoader::LoadScene(SceneType::Lobby);
 }

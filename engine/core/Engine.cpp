@@ -348,7 +348,7 @@ void Engine::DoSceneLoad(const std::string& name) {
     auto changed = m_ActiveSceneChangedListeners;
     for (auto& [id, fn] : changed) Guard("activeSceneChanged", [&] { fn(previous, name); });
     auto listeners = m_SceneLoadedListeners;
-    for (auto& [id, fn] : listeners) Guard("sceneLoaded", [&] { fn(name); });
+    for (auto& listener : listeners) Guard("sceneLoaded", [&] { listener.second(name); });
 }
 
 int Engine::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

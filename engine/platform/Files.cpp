@@ -125,6 +125,13 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path) {
+    std::string aside = path + ".bad";
+    for (int n = 1; n <= 9 && Exists(aside); ++n) aside = path + ".bad" + std::to_string(n);
+    if (!Rename(path, aside)) return std::nullopt;
+    return aside;
+}
+
 bool Files::CreateDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

@@ -28,6 +28,10 @@ public:
     static bool Truncate(const std::string& path);
     static bool Delete(const std::string& path);  ///< true when the file is gone afterwards
     static bool Rename(const std::string& from, const std::string& to);
+    /// Keeps a damaged file (or whatever stands at its path) for inspection: renames it to the first free
+    /// of "<path>.bad", "<path>.bad1" ... "<path>.bad9" (the last is reused when all are taken). The
+    /// new name, or nothing when it could not be moved.
+    static std::optional<std::string> MoveAside(const std::string& path);
     static bool CreateDirectories(const std::string& path);  ///< true when the folder exists afterwards
     /// Regular files under the folder, relative to it ("a.wav", "sub/b.wav"), sorted by name.
     static std::vector<std::string> ListFiles(const std::string& folder, bool recursive);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Paths.h"
 
 namespace Engine {
@@ -39,16 +40,20 @@ std::string LoadLocked(PrefState& s) {
     s.path = Preferences::FilePath();
     auto text = Files::ReadText(s.path);
     if (!text) return {};  // no file yet: a first run
-    Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    Json parsed;
+    std::string why = "not a JSON object";
+    try {
+        parsed = JsonReader::Parse<Json>(*text);
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    if (!parsed.is_object()) {
         // Keep the damaged file for inspection instead of overwriting it at the next save.
         // An earlier damaged copy is not overwritten: the first free of ".bad", ".bad1" ... ".bad9".
-        std::string aside = s.path + ".bad";
-        for (int n = 1; n <= 9 && Files::Exists(aside); ++n) aside = s.path + ".bad" + std::to_string(n);
-        bool kept = Files::Rename(s.path, aside);
-        return Format("Preferences: the preference file {0} is damaged ({1} bytes); {2}, using defaults",
-                      s.path, text->size(),
-                      kept ? "kept it as " + aside : std::string("could not move it aside"));
+        std::optional<std::string> aside = Files::MoveAside(s.path);
+        return Format("Preferences: the preference file {0} is damaged ({1} bytes: {2}); {3}, using defaults",
+                      s.path, text->size(), why,
+                      aside ? "kept it as " + *aside : std::string("could not move it aside"));
     }
     int dropped = 0;
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {

@@ -109,6 +109,17 @@ void WebRequestModule::Add(std::shared_ptr<WebRequest> request) {
     m_Pending.push_back({std::move(request), std::thread([raw] { raw->Run(); })});
 }
 
+void WebRequest::WaitForWorkers() {
+    Engine* engine = Engine::CurrentOrNull();
+    if (WebRequestModule* module = engine ? engine->GetModule<WebRequestModule>() : nullptr)
+        module->WaitForWorkers();
+}
+
+void WebRequestModule::WaitForWorkers() {
+    for (Job& job : m_Pending)
+        if (job.worker.joinable()) job.worker.join();
+}
+
 WebRequestModule::~WebRequestModule() {
     for (Job& job : m_Pending)
         if (job.worker.joinable()) job.worker.join();
@@ -124,7 +135,7 @@ void WebRequestModule::OnFrameStart() {
             still.push_back(std::move(job));
             continue;
         }
-        job.worker.join();  // it has stored its result and is returning
+        if (job.worker.joinable()) job.worker.join();  // it has stored its result and is returning
         job.request->TryComplete();
     }
     for (Job& job : m_Pending) still.push_back(std::move(job));

@@ -39,6 +39,10 @@ public:
     /// it over. For callers that must wait for the read itself (tests, a loading screen with no frames).
     void WaitUntilRead() const;
 
+    /// Blocks until every read started on the current engine has finished on its worker (main thread);
+    /// the next frame start hands them over. Lets a test wait for the event instead of for time.
+    static void WaitForWorkers();
+
     /// "file:///a/b%20c" -> "/a/b c"; plain paths unchanged; nullopt for other schemes.
     static std::optional<std::string> FilePathOfUrl(const std::string& url);
 
@@ -72,6 +76,8 @@ public:
     /// Starts the request's worker thread.
     void Add(std::shared_ptr<WebRequest> request);
     std::size_t pendingCount() const { return m_Pending.size(); }
+    /// Joins every worker: their results are stored, to be handed over at the next frame start.
+    void WaitForWorkers();
 
 private:
     struct Job {

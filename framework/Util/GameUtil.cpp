@@ -16,6 +16,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/UICamera.h"
+#include "framework/AppConst.h"
 
 namespace Game {
 namespace {
@@ -145,7 +146,7 @@ std::optional<std::string> GameUtil::ComputeMD5FromFile(const std::string& path)
 }
 
 void GameUtil::GetLevelNumberInfo(int levelId, int& stage, int& subIndex) {
-    int n = levelId - 10001;
+    int n = levelId - AppConst::FirstLevelId;
     stage = static_cast<int>(std::floor(n * 0.125)) + 1;
     subIndex = n % 8 + 1;
 }

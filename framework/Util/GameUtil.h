@@ -72,7 +72,7 @@ public:
     /// Throws std::runtime_error ("ComputeMD5FromFile() failed, error: ...") when reading fails.
     static std::optional<std::string> ComputeMD5FromFile(const std::string& path);
 
-    /// Arcade level ids start at 10001 and come in stages of 8.
+    /// Arcade level ids start at AppConst::FirstLevelId and come in stages of 8.
     static void GetLevelNumberInfo(int levelId, int& stage, int& subIndex);
     /// "mm:ss", or "hh:mm:ss" when there are hours or `includeZeroHour`; at least two digits each.
     static std::string TimeSecondsToString(int totalSeconds, bool includeZeroHour);

@@ -164,7 +164,9 @@ private:
     }
 
     void OnDisconnected(DisType kind, const std::string& text) {
-        // Logged before closing, so that whoever sees the connection end also finds the line.
+        // Marked closed for the main thread first, then logged, then closed: whoever sees the line also
+        // sees the client disconnected, and sends after it are refused on the main thread.
+        connected = false;
         Engine::Log::Error("Connection was closed by the server:>" + text + " Distype:>" + DisTypeName(kind));
         DoClose();
     }

@@ -1,10 +1,15 @@
 // The launcher itself, run as the player would start it: three runs on one data folder (first run,
 // second run, damaged save file), each reaching the lobby, with the run log of each telling its path.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "data/DataMaster.h"
 #include "data/DataTestSupport.h"
 
 namespace {
@@ -15,13 +20,19 @@ protected:
         return std::filesystem::path(POOL_TEST_BUILD_DIR) / "app" / "pool";
     }
 
-    /// One run of 90 frames (3 s at the game's 30 frames per second); returns its run log.
-    std::string Run() {
-        for (const auto& old : LogFiles()) std::filesystem::remove(old);
-        const std::string command = "\"" + Launcher().string() + "\" --data-dir \"" + dir.str() +
+    /// The exit status of a run of 90 frames (3 s at the game's 30 frames per second) on `dataDir`;
+    /// standard output and error go to out.txt in the test's folder.
+    int Start(const std::string& dataDir) {
+        const std::string command = "\"" + Launcher().string() + "\" --data-dir \"" + dataDir +
                                     "\" --frames 90 --width 320 --height 180 > \"" + dir.str() +
                                     "/out.txt\" 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << DataTest::ReadFile(dir.path() / "out.txt");
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    /// One run on the test's folder; returns its run log.
+    std::string Run() {
+        for (const auto& old : LogFiles()) std::filesystem::remove(old);
+        EXPECT_EQ(Start(dir.str()), 0) << DataTest::ReadFile(dir.path() / "out.txt");
         auto logs = LogFiles();
         return logs.size() == 1 ? DataTest::ReadFile(logs[0]) : std::string();
     }
@@ -64,6 +75,60 @@ TEST_F(LauncherTest, FirstRunSecondRunAndDamagedSaveReachTheLobby) {
     EXPECT_TRUE(Has(third, "LobbyScene : OnSceneStart()"));
     EXPECT_NE(DataTest::ReadFile(save), "damaged");  // whole again after the quit save
     EXPECT_TRUE(EndsWithTheQuitSave(third)) << third;
+}
+
+/// The save file as the game reads it (unscrambled and parsed).
+Game::Json::Value ReadSave(const std::filesystem::path& path) {
+    std::string text = DataTest::ReadFile(path);
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    Game::DataMaster::Nuke(bytes);
+    return Game::Json::Parse(std::string(bytes.begin(), bytes.end()));
+}
+
+void WriteSave(const std::filesystem::path& path, const Game::Json::Value& save) {
+    std::string text = Game::Json::Dump(save);
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    Game::DataMaster::Nuke(bytes);
+    DataTest::WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// A save file emptied by a crashing disk must not cost the player the progress the backup still holds.
+TEST_F(LauncherTest, EmptiedSaveIsRestoredFromTheBackupWithCoinsAndPasses) {
+    const auto save = dir.path() / "fecazl" / "plca.txt";
+    Run();  // a first run makes the files
+    Game::Json::Value profile = ReadSave(save);
+    profile["mPlayerHealth"] = Game::Masked::ToText(1234);
+    profile["mPlayerPassLvMax"] = "10002";
+    profile["mPlayerPassInfoSave"] = Game::Json::Value::array(
+        {{{"PassLvID", 10001}, {"PassLvStar", 3}}, {{"PassLvID", 10002}, {"PassLvStar", 2}}});
+    WriteSave(save, profile);
+    std::string second = Run();  // restores it, and its quit save writes the backup too
+    ASSERT_TRUE(Has(second, "the profile is restored from the save file"));
+
+    DataTest::WriteFile(save, "");
+    std::string third = Run();
+    EXPECT_TRUE(Has(third, "restoring from the backup")) << third;
+    EXPECT_TRUE(Has(third, "LobbyScene : OnSceneStart()"));
+    EXPECT_FALSE(Has(third, "first run"));
+    Game::Json::Value after = ReadSave(save);  // written again at quit, from the restored profile
+    EXPECT_EQ(after["mPlayerHealth"], Game::Masked::ToText(1234));
+    EXPECT_EQ(after["mPlayerPassLvMax"], "10002");
+    EXPECT_EQ(after["mPlayerPassInfoSave"], profile["mPlayerPassInfoSave"]);
+}
+
+// A folder the game cannot write in would lose every save of the run: refused at start.
+TEST_F(LauncherTest, DataFolderThatCannotBeWrittenIsRefused) {
+    std::vector<std::string> folders = {"/proc"};  // read-only even for the superuser
+    const auto readOnly = dir.path() / "read-only";
+    std::filesystem::create_directories(readOnly);
+    ::chmod(readOnly.c_str(), 0555);
+    if (::geteuid() != 0) folders.push_back(readOnly.string());  // the superuser may write there anyway
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(Start(folder), 2);
+        EXPECT_TRUE(Has(DataTest::ReadFile(dir.path() / "out.txt"), "cannot use --data-dir"));
+    }
+    ::chmod(readOnly.c_str(), 0755);
 }
 
 }  // namespace

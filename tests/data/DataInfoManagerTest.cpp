@@ -1,14 +1,12 @@
 // The shipped layouts and the copies handed out for play.
 #include "data/DataInfoManager.h"
 
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "data/DataMgr.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WebRequest.h"
 
 namespace {
 
@@ -78,10 +76,9 @@ TEST_F(DataInfoManagerTest, BadRecordsAreSkippedAndABrokenFileAddsNothing) {
 
 TEST_F(DataInfoManagerTest, ShippedLayoutsLoadAndAFailedReadStillEndsDone) {
     Game::DataInfoManager* shipped = Game::DataInfoManager::Instance();
-    for (int i = 0; i < 2000 && !shipped->IsDone(); ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Engine::WebRequest::WaitForWorkers();  // the read has finished; the next frame hands it over
+    EXPECT_FALSE(shipped->IsDone());
+    host->Step();
     ASSERT_TRUE(shipped->IsDone());
     EXPECT_GE(shipped->GetLevelCount(), 16);
     ASSERT_NE(shipped->GetLevelData(10002, false), nullptr);  // the tutorial's table
@@ -92,10 +89,9 @@ TEST_F(DataInfoManagerTest, ShippedLayoutsLoadAndAFailedReadStillEndsDone) {
     DataTest::TempDir empty;
     Engine::Paths::SetPackagePath(empty.str());
     Game::DataInfoManager* missing = Game::DataInfoManager::Instance();
-    for (int i = 0; i < 2000 && !missing->IsDone(); ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Engine::WebRequest::WaitForWorkers();  // the read has finished; the next frame hands it over
+    EXPECT_FALSE(missing->IsDone());
+    host->Step();
     Engine::Paths::SetPackagePath("");
     EXPECT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->GetLevelCount(), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "data/EnergyRecovery.h"
 #include "data/UpdateMsg.h"
 
 namespace {
@@ -121,6 +122,38 @@ TEST_F(PlayerEnergyTest, OfflineGrantTable) {
             ASSERT_EQ(countdown.starts.size(), 1u);
             EXPECT_FLOAT_EQ(countdown.starts[0], static_cast<float>(c.expectNext));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The energy rules alone, without a profile: the step bounds and the grant for time away.
+TEST(EnergyRecoveryTest, StepBoundsAndOfflineGrantTable) {
+    using Game::EnergyRecovery;
+    EXPECT_EQ(EnergyRecovery::Step(5, 6, 5), 5);   // +1 stops at the maximum
+    EXPECT_EQ(EnergyRecovery::Step(0, -1, 5), 0);  // -1 stops at 0
+    EXPECT_EQ(EnergyRecovery::Step(4, 9, 5), 9);   // a purchase may go above
+    EXPECT_EQ(EnergyRecovery::Step(7, 8, 5), 8);   // above the maximum no bound applies
+    EXPECT_EQ(EnergyRecovery::Step(INT32_MAX, INT32_MIN, INT32_MAX), INT32_MIN);  // no overflow
+    struct Case {
+        int energy, max;
+        int64_t interval, away, remain;
+        int expectEnergy, expectLeft;
+    } cases[] = {
+        {2, 5, 600, 0, 0, 2, 600},  // just saved: a whole interval to go
+        {2, 5, 600, 599, 0, 2, 1},     {2, 5, 600, 600, 0, 3, 600},
+        {2, 5, 600, 100, 150, 2, 50},  // the running countdown had 150 s left
+        {2, 5, 600, 200, 150, 3, 550}, {2, 5, 600, 1'000'000, 0, 5, 200},  // capped at the maximum
+        {2, 5, 600, -50, 0, 2, 600},                                       // a clock set back gives nothing
+        {2, 5, 600, 10, 9999, 2, 590},  // a remainder the interval cannot produce: just started
+        {5, 5, 600, 5000, 0, 5, 0},     // full: nothing runs
+    };
+    for (const auto& c : cases) {
+        auto grant = EnergyRecovery::Grant(c.energy, c.max, c.interval, c.away, c.remain);
+        EXPECT_EQ(grant.energy, c.expectEnergy) << c.away << " s away, " << c.remain << " s left";
+        EXPECT_EQ(grant.countdownLeft, c.expectLeft) << c.away << " s away, " << c.remain << " s left";
     }
 }
 

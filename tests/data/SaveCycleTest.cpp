@@ -1,6 +1,4 @@
 // The save cycle on a running engine: first run, periodic save, pauses, quit, level end.
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -124,10 +122,9 @@ TEST_F(SaveCycleTest, UnreadableSaveFileIsRestoredFromTheBackup) {
     Player();  // the profile listens for the read
     Game::DataMaster::Instance()->LoadFile((dir().path() / "unreadable").string(), Game::LoadType::Custom,
                                            Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
-    for (int i = 0; i < 2000 && !Game().CanEnterGame; ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Game::DataMaster::Instance()->WaitForReads();
+    EXPECT_FALSE(Game().CanEnterGame);  // handed over at a frame, on the main thread
+    host->Step();
     ASSERT_TRUE(Game().CanEnterGame);
     EXPECT_EQ(log.Count("Data is destroyed. Reload data now!"), 1);
     EXPECT_EQ(Player().PlayerHealth(), 77);
@@ -157,10 +154,8 @@ TEST_F(SaveCycleTest, AfterTheDataOwnerIsGoneNeitherTheReadNorTheCountdownReachT
     Game::DataMaster::Instance()->LoadFile(SavePath().string(), Game::LoadType::Custom,
                                            Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
     engine().DestroyImmediate(&Game::DataMgr::Instance()->sceneObject());
-    for (int i = 0; i < 300; ++i) {  // the read arrives and is handed over (or dropped)
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Game::DataMaster::Instance()->WaitForReads();  // the read has arrived: the next frames hand it over
+    host->Step(2);
     host->RunFor(interval + 2.0, 0.25);
     EXPECT_EQ(log.Count("read file: "), 0);
     EXPECT_EQ(log.Count("recover energy!"), 0);

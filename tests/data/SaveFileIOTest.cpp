@@ -1,12 +1,11 @@
 // The background reader and the save writer: no save is lost or left half written.
 #include "data/SaveFileIO.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -38,13 +37,9 @@ TEST(SaveFileIOTest, ReadIsUnscrambledAndQueuedAndAnUnreadableFileStillAnswers) 
     io.StartRead((dir.path() / "missing.txt").string(), 7);
     io.StartRead((dir.path() / "empty.txt").string(), 8);
     io.StartRead((dir.path() / "folder.txt").string(), 9);
+    io.WaitForReads();
     std::vector<Game::LocalStruct> got;
-    for (int i = 0; i < 2000 && got.size() < 4; ++i) {
-        if (auto entry = io.TakeRead())
-            got.push_back(std::move(*entry));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    while (auto entry = io.TakeRead()) got.push_back(std::move(*entry));
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].mid, 5001);
     EXPECT_TRUE(got[0].readable);
@@ -86,7 +81,9 @@ TEST(SaveFileIOTest, DestructionFinishesTheWriteInFlight) {
     EXPECT_EQ(DataTest::ReadFile(path), "last");
 }
 
-// A writer killed at any moment of a save leaves the old save or the new one, never a mix or a cut.
+// A writer killed at any moment of a save leaves the old save or the new one, never a mix or a cut. Each
+// round kills after a later change the writer makes in the folder (create, write, rename), so the kills
+// land at different moments of the writes; a temporary file left behind shows a kill cut a write short.
 TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
     DataTest::TempDir dir;
     const std::string path = (dir.path() / "plca.txt").string();
@@ -97,31 +94,42 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
     Game::DataMaster::Nuke(newBytes);
     ASSERT_TRUE(Game::SaveFileIO::WriteNow(path, oldBytes));
 
-    int sawOld = 0, sawNew = 0;
-    for (int round = 0; round < 12; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
+    constexpr int kRounds = 12;
+    int sawOld = 0, sawNew = 0, insideWrite = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::filesystem::remove(path + ".tmp");
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            close(ready[0]);
-            char go = 'g';
-            (void)!write(ready[1], &go, 1);
-            for (;;) {  // rewrite until killed, alternating, so the kill lands inside some write
+            for (;;) {  // rewrite until killed, alternating
                 Game::SaveFileIO::WriteNow(path, newBytes);
                 Game::SaveFileIO::WriteNow(path, oldBytes);
             }
         }
-        close(ready[1]);
-        char go = 0;
-        ASSERT_EQ(read(ready[0], &go, 1), 1);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + 2371 * round));
+        // Events of the writer, counted until this round's one; the poll's budget is a guard only.
+        int events = 0;
+        char buffer[4096];
+        while (events <= round) {
+            pollfd ready{watch, POLLIN, 0};
+            if (poll(&ready, 1, 60'000) != 1) break;
+            const ssize_t got = read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                ++events;
+            }
+        }
         kill(child, SIGKILL);
+        close(watch);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GT(events, round) << "the writer never wrote";
 
+        insideWrite += std::filesystem::exists(path + ".tmp");
         std::string text = Unscrambled(path);
         bool isOld = text == oldSave;
         bool isNew = text == newSave;
@@ -129,7 +137,8 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
         sawOld += isOld;
         sawNew += isNew;
     }
-    EXPECT_EQ(sawOld + sawNew, 12);
+    EXPECT_EQ(sawOld + sawNew, kRounds);
+    EXPECT_GT(insideWrite, 0) << "no kill landed inside a write; the test proved nothing";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The lobby and game scenes against recording hooks: what each shows for its context data, the
 // lobby music, the last played level, and the game scene's back key by game state.
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +9,11 @@
 #include "app/scenes/LoadData.h"
 #include "app/scenes/LobbyScene.h"
 #include "app/scenes/SceneHooks.h"
+#include "data/DataMaster.h"
 #include "data/DataMgr.h"
 #include "data/EngineFixture.h"
 #include "engine/core/Component.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/Scene/SceneLoader.h"
 #include "framework/Scene/SceneMgr.h"
 #include "framework/Sound/SoundManager.h"
@@ -205,10 +205,10 @@ TEST_F(ScenesTest, LevelStarterPlaysTheLevelOfThePreferenceWithoutTheTutorial) {
     SceneHooks::Get().setGuideActive = [&](bool on) { guide.push_back(on); };
     Engine::Preferences::SetInt("RunEditLevel", 10003);
     engine().CreateObject("starter").AddComponent<Game::_Editor::_LoadData>();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (engine().activeSceneName() != "GamePlay" && std::chrono::steady_clock::now() < deadline) {
+    for (int frame = 0; frame < 2000 && engine().activeSceneName() != "GamePlay"; ++frame) {
+        if (Game::DataMaster* master = Game::DataMaster::Instance()) master->WaitForReads();
+        Engine::WebRequest::WaitForWorkers();  // the profile and layout reads finish before each frame
         host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(engine().activeSceneName(), "GamePlay");
     host->Step(2);

@@ -1,9 +1,6 @@
 // Start-up through the real scenes on a headless engine: "Enter" brings the profile up and loads
 // "Lobby". A first run creates the save, a second run restores it, and a damaged save file is replaced
 // by the preference backup; the run log of each run says which path it took.
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "app/scenes/GameScenes.h"
@@ -12,6 +9,7 @@
 #include "data/DataMaster.h"
 #include "data/DataMgr.h"
 #include "data/EngineFixture.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/Log/CueLog.h"
 #include "framework/Scene/SceneLoader.h"
 
@@ -28,12 +26,12 @@ protected:
         Game::SceneLoader::ResetForTests();
         Game::Scene::RegisterScenes(engine());
         engine().LoadSceneNow("Enter");
-        // The save file and the layouts are read on worker threads in real time, while the manual clock
-        // runs frames as fast as it can: give the workers a moment between frames.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (engine().activeSceneName() != "Lobby" && std::chrono::steady_clock::now() < deadline) {
+        // The save file and the layouts are read on worker threads: before each frame, wait until the
+        // reads started so far have finished, so each frame sees what a slow machine would see too.
+        for (int frame = 0; frame < 2000 && engine().activeSceneName() != "Lobby"; ++frame) {
+            if (Game::DataMaster* master = Game::DataMaster::Instance()) master->WaitForReads();
+            Engine::WebRequest::WaitForWorkers();
             host->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         reachedLobby = engine().activeSceneName() == "Lobby";
         host->Step(3);

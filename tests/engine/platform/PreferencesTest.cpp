@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -18,20 +19,6 @@ using TestSupport::LogCapture;
 using TestSupport::TempDir;
 
 namespace {
-
-/// Blocks until a file named `name` is created in the watched folder; false if the watch ends first.
-bool WaitForCreation(int watch, const std::string& name) {
-    alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(watch, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        for (ssize_t at = 0; at < n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && name == event->name) return true;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -152,44 +139,58 @@ TEST_F(PreferencesTest, TemporaryFileLeftByACrashDoesNotHideTheStore) {
     EXPECT_FALSE(Files::Exists(Preferences::FilePath() + ".tmp"));
 }
 
-TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesTheOldFileWhole) {
-    Preferences::SetString("fgc2", "old");
+// A writer killed in the middle of a save leaves one whole version of the file, never a cut or a mix.
+// The kill follows the first change the writer makes in the folder (whatever file it writes), the test
+// reads what it finds afterwards, and a temporary file left behind shows the kill cut a write short.
+TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesAWholeFile) {
+    auto setVersion = [](char fill) {
+        Preferences::SetString("fgc2", std::string(1, fill));
+        Preferences::SetString("blob", std::string(16 * 1024 * 1024, fill));
+    };
+    setVersion('n');
     ASSERT_TRUE(Preferences::Save());
-    const std::string before = *Files::ReadText(Preferences::FilePath());
-
-    // The folder is watched before the child starts, so the creation of its first temporary file is
-    // an event the parent waits for, however fast or slow the child is.
+    const std::string newText = *Files::ReadText(Preferences::FilePath());
+    setVersion('o');
+    ASSERT_TRUE(Preferences::Save());
+    const std::string oldText = *Files::ReadText(Preferences::FilePath());
     const std::string temp = Preferences::FilePath() + ".tmp";
-    const int watch = ::inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, std::filesystem::path(temp).parent_path().c_str(), IN_CREATE), 0);
 
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Saves a large store over and over until killed.
-        Preferences::SetString("fgc2", "new");
-        Preferences::SetString("blob", std::string(16 * 1024 * 1024, 'x'));
-        for (;;) Preferences::Save();
-    }
-    const bool sawWrite = WaitForCreation(watch, std::filesystem::path(temp).filename().string());
-    ::close(watch);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(sawWrite) << "the child never started writing";
+    int insideWrite = 0;
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        Files::Delete(temp);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, m_Dir.path().c_str(), IN_CREATE | IN_MODIFY), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The other version first, so every save changes the file; alternate until killed.
+            for (char fill = round % 2 ? 'o' : 'n';; fill = fill == 'n' ? 'o' : 'n') {
+                setVersion(fill);
+                Preferences::Save();
+            }
+        }
+        pollfd event{watch, POLLIN, 0};
+        const bool wrote = ::poll(&event, 1, 60'000) == 1;  // a guard only: the child writes at once
+        ::kill(child, SIGKILL);
+        ::close(watch);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(wrote) << "the child never wrote";
 
-    // Whichever save got through, the file is one whole version: the old one or a complete new one.
-    LogCapture log;
-    Restart();
-    const std::string after = *Files::ReadText(Preferences::FilePath());
-    if (after == before) {
-        EXPECT_EQ(Preferences::GetString("fgc2"), "old");
-    } else {
-        EXPECT_EQ(Preferences::GetString("fgc2"), "new");
+        // A temporary file still there means the kill cut a write short.
+        insideWrite += Files::Exists(temp);
+        const std::string after = *Files::ReadText(Preferences::FilePath());
+        EXPECT_TRUE(after == oldText || after == newText)
+            << "round " << round << ": the file holds " << after.size() << " bytes";
+        LogCapture log;
+        Restart();
         EXPECT_EQ(Preferences::GetString("blob").size(), 16u * 1024 * 1024);
+        EXPECT_EQ(log.Count("damaged"), 0);
     }
-    EXPECT_EQ(log.Count("damaged"), 0);
+    EXPECT_GT(insideWrite, 0) << "no kill landed inside a write; the test proved nothing";
 }
 
 TEST_F(PreferencesTest, FollowsAChangeOfDataFolderAfterReload) {
