@@ -346,7 +346,7 @@ void Engine::DoSceneLoad(const std::string& name) {
     Guard("scene builder", [&] { builder(*this); });
     for (auto& m : m_Modules) Guard("OnSceneLoaded", [&] { m->OnSceneLoaded(name); });
     auto changed = m_ActiveSceneChangedListeners;
-    for (auto& [id, fn] : changed) Guard("activeSceneChanged", [&] { fn(previous, name); });
+    for (auto& listener : changed) Guard("activeSceneChanged", [&] { listener.second(previous, name); });
     auto listeners = m_SceneLoadedListeners;
     for (auto& listener : listeners) Guard("sceneLoaded", [&] { listener.second(name); });
 }
