@@ -22,7 +22,7 @@ bool ParseInt(const std::string& text, int minimum, int maximum, int& out) {
 
 const char* LaunchUsage() {
     return "usage: pool [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--scene NAME]\n"
-           "            [--width W] [--height H]\n";
+           "            [--play LEVEL] [--input SCRIPT] [--width W] [--height H]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -34,7 +34,7 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             continue;
         }
         const bool known = a == "--frames" || a == "--width" || a == "--height" || a == "--screenshot" ||
-                           a == "--data-dir" || a == "--scene";
+                           a == "--data-dir" || a == "--scene" || a == "--play" || a == "--input";
         if (!known) {
             error = "unknown argument " + a;
             return std::nullopt;
@@ -62,11 +62,22 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             }
         } else if (a == "--screenshot") {
             o.screenshot = v;
+        } else if (a == "--play") {
+            if (!ParseInt(v, 1, 99999999, o.play)) {
+                error = "--play needs a level id";
+                return std::nullopt;
+            }
+        } else if (a == "--input") {
+            o.input = v;
         } else if (a == "--data-dir") {
             o.dataDir = v;
         } else {
             o.scene = v;
         }
+    }
+    if (o.play && !o.scene.empty()) {
+        error = "--play and --scene cannot go together";
+        return std::nullopt;
     }
     return o;
 }

@@ -11,6 +11,8 @@ struct LaunchOptions {
     std::string screenshot;  ///< save the last frame here as an RGB PNG
     std::string dataDir;     ///< persistent data folder (saves, preferences, logs)
     std::string scene;       ///< start into this sample or game scene instead of "Enter"
+    int play = 0;            ///< start this level through the developer's level starter (0: none)
+    std::string input;       ///< replay this script of touches and keys (ScriptInput)
     int width = 1280;
     int height = 720;
     bool help = false;

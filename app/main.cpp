@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
+#include "app/ScriptInput.h"
+#include "app/TablePlay.h"
 #include "app/scenes/GameScenes.h"
+#include "app/scenes/LoadData.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -48,6 +52,7 @@ int Run(const App::LaunchOptions& options) {
     }
 
     Game::Scene::RegisterScenes(engine);
+    App::RegisterTablePlay();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
@@ -65,12 +70,31 @@ int Run(const App::LaunchOptions& options) {
         }
         start = options.scene;
     }
+    if (options.play) {
+        // The developer's level starter: the profile and the tables come up, then the level named by
+        // "RunEditLevel" starts in the game scene with the tutorial off.
+        Engine::Preferences::SetInt("RunEditLevel", options.play);
+        start = "RunEditLevel";
+        engine.RegisterScene(start, [](Engine::Engine& e) {
+            e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();
+        });
+    }
+    std::optional<App::ScriptInput> script;
+    if (!options.input.empty()) {
+        std::string error;
+        script = App::ScriptInput::Load(options.input, error);
+        if (!script) {
+            std::fprintf(stderr, "pool: --input: %s\n", error.c_str());
+            return 2;
+        }
+    }
     engine.LoadSceneNow(start);
 
     using Clock = std::chrono::steady_clock;
     long frames = 0;
     while (!engine.quitRequested()) {
         const auto frameStart = Clock::now();
+        if (script) script->Feed(static_cast<int>(frames + 1), options.width, options.height);
         engine.Step();
         ++frames;
         if (sample && Engine::Input::GetKeyDown(Engine::Key::Escape)) engine.Quit();

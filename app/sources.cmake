@@ -1,25 +1,17 @@
 # The launcher `pool`. Sample scenes register themselves from their own files (SampleScenes.h).
 
-# The table's look from its description; also linked by the benchmarks and tests.
-add_library(pool_table_look STATIC
-  ${CMAKE_CURRENT_SOURCE_DIR}/TableDescription.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/TableLook.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/TableTextures.cpp
-)
-target_include_directories(pool_table_look PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(pool_table_look PUBLIC pool::engine PRIVATE nlohmann_json::nlohmann_json PkgConfig::STB)
-pool_target_defaults(pool_table_look)
-add_library(pool::table_look ALIAS pool_table_look)
 
 add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ScriptInput.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/TablePlay.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/ControlsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table_look pool::controls3d pool::services pool::engine)
+target_link_libraries(pool PRIVATE pool::table pool::controls3d pool::services pool::engine)
 add_dependencies(pool content)
 pool_target_defaults(pool)
 

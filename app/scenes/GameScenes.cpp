@@ -3,6 +3,7 @@
 #include "app/scenes/EnterScene.h"
 #include "app/scenes/GameScene.h"
 #include "app/scenes/LobbyScene.h"
+#include "app/scenes/SceneHooks.h"
 #include "framework/Scene/SceneDriver.h"
 #include "framework/Scene/SceneLoader.h"
 #include "framework/Scene/SceneMgr.h"
@@ -27,8 +28,10 @@ void RegisterScenes(Engine::Engine& engine) {
     }
     for (SceneType type : {SceneType::Enter, SceneType::Lobby, SceneType::Game}) {
         std::string name = SceneLoader::GetSceneName(type);
-        engine.RegisterScene(name, [name](Engine::Engine& e) {
+        const bool game = type == SceneType::Game;
+        engine.RegisterScene(name, [name, game](Engine::Engine& e) {
             e.CreateObject("[" + name + "]").AddComponent<SceneDriver>();
+            if (game && SceneHooks::Get().buildGameTable) SceneHooks::Get().buildGameTable(e);
         });
     }
 }

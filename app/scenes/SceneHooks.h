@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/GameMode.h"
+#include "engine/core/Engine.h"
 
 namespace Engine {
 class Component;
@@ -62,6 +63,8 @@ struct SceneHooks {
     /// Adds the listener component of the mode to `go` (nullptr for a mode without one); the component
     /// implements IGameListener.
     std::function<Engine::Component*(Engine::SceneObject& go, GameMode mode)> createGameListener;
+    /// Builds the table into the game scene as it loads (the table layer fills it; empty: no table).
+    std::function<void(Engine::Engine& engine)> buildGameTable;
     /// The process-wide player listener, once at start-up.
     std::function<void()> initGlobalPlayerListener;
 

@@ -1,11 +1,11 @@
 // One frame of the table scene at 1280x720 through the offscreen driver (Mesa llvmpipe here).
 #include <benchmark/benchmark.h>
 
-#include "app/TableDescription.h"
-#include "app/TableLook.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/GfxModule.h"
+#include "table/TableDescription.h"
+#include "table/TableLook.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ struct TableFixture {
         options.window.width = 1280;
         options.window.height = 720;
         gfx = &host.engine().AddModule<Engine::GfxModule>(options);
-        auto description = App::TableDescription::Load(POOL_TABLE_JSON);
+        auto description = Game::TableDescription::Load(POOL_TABLE_JSON);
         ok = gfx->ready() && description.has_value();
-        if (ok) App::TableLook::Build(host.engine(), *description);
+        if (ok) Game::TableLook::Build(host.engine(), *description);
         host.Step(2);  // uploads meshes and textures
         glFinish();
     }

@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "app/TableDescription.h"
 #include "engine/gfx/Texture.h"
+#include "table/TableDescription.h"
 
-namespace App {
+namespace Game {
 
 class TableTextures {
 public:
@@ -24,4 +24,4 @@ public:
     static std::shared_ptr<Engine::Texture> BallShadow(int size = 128);
 };
 
-}  // namespace App
+}  // namespace Game

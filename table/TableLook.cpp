@@ -1,4 +1,4 @@
-#include "app/TableLook.h"
+#include "table/TableLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,15 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "app/TableTextures.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxModule.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "table/TableTextures.h"
 
-namespace App {
+namespace Game {
 namespace {
 using Engine::Material;
 using Engine::Mesh;
@@ -53,6 +53,13 @@ void AddRenderer(SceneObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Mat
 
 }  // namespace
 
+const std::vector<int>& TableLook::RackOrder() {
+    // Apex, then the rows; the black sits in the middle of the third row (index 4), and a solid and a
+    // stripe take the back corners.
+    static const std::vector<int> order{1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
+    return order;
+}
+
 std::vector<glm::vec3> TableLook::RackPositions(const TableDescription& d) {
     const float r = d.ballRadius, gap = d.rackGap;
     const float pitch = 2.f * r + gap;
@@ -67,13 +74,56 @@ std::vector<glm::vec3> TableLook::RackPositions(const TableDescription& d) {
     return out;
 }
 
+namespace {
+float RailTop(const TableDescription& d) {
+    float top = 0.f;
+    for (const TableBox& rail : d.rails) top = std::max(top, rail.center.y + rail.size.y * 0.5f);
+    return top;
+}
+glm::vec2 OuterHalfSize(const TableDescription& d) {
+    float outerX = d.bedSize.x * 0.5f, outerZ = d.bedSize.y * 0.5f;
+    for (const TableBox& rail : d.rails) {
+        outerX = std::max(outerX, std::abs(rail.center.x) + rail.size.x * 0.5f);
+        outerZ = std::max(outerZ, std::abs(rail.center.z) + rail.size.z * 0.5f);
+    }
+    return {outerX, outerZ};
+}
+}  // namespace
+
 TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d) {
-    using Engine::Layers;
     TableObjects out;
+    BuildTable(engine, d, out);
+    BuildBallParents(engine, d, out);
+    const std::vector<glm::vec3> rack = RackPositions(d);
+    const std::vector<int>& order = RackOrder();
+    out.balls.assign(16, nullptr);
+    for (const TableBall& b : d.balls) {
+        if (b.id < 0 || b.id > 15) continue;
+        glm::vec3 pos{d.cueBallSpot.x, d.ballRadius, d.cueBallSpot.z};
+        if (b.id != 0) {
+            auto at = std::find(order.begin(), order.end(), b.id);
+            pos = rack[static_cast<size_t>(at - order.begin())];
+        }
+        out.balls[static_cast<size_t>(b.id)] = BuildBall(engine, d, b, pos, out).ball;
+    }
+    BuildCue(engine, d, out);
+    out.cue->transform().SetLocalPosition({0.f, 0.f, -d.ballRadius});  // at the strike point
+    out.camera = &BuildCamera(engine, d);
+    out.light = &BuildLight(engine, d);
+    return out;
+}
+
+void TableLook::BuildTable(Engine::Engine& engine, const TableDescription& d, TableObjects& out) {
     SceneObject& table = Child(engine, "Table", nullptr);
     out.table = &table;
+    BuildCloth(engine, d, table);
+    BuildCushions(engine, d, table, out);
+    BuildRails(engine, d, table, out);
+    BuildPockets(engine, d, table, out);
+}
 
-    // ---- cloth: the bed up to the rails, and the table body under it
+void TableLook::BuildCloth(Engine::Engine& engine, const TableDescription& d, SceneObject& table) {
+    using Engine::Layers;
     SceneObject& cloth = Child(engine, "Cloth", &table, Layers::Graund);
     // The cloth is flat, so its light is the same everywhere: bake it into the colour and draw it
     // unlit (it covers most of the screen; per-pixel lighting there is the frame's largest cost).
@@ -90,19 +140,17 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     cloth.transform().SetLocalScale({d.bedSize.x, d.bedSize.y, 1.f});
 
-    auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
-    wood->mainTexture = TableTextures::Wood(d.railColor);
     SceneObject& body = Child(engine, "Body", &table);
     AddRenderer(body, Mesh::Box(), Lit(d.railColor * 0.55f));
-    float outerX = d.bedSize.x * 0.5f, outerZ = d.bedSize.y * 0.5f;
-    for (const TableBox& rail : d.rails) {
-        outerX = std::max(outerX, std::abs(rail.center.x) + rail.size.x * 0.5f);
-        outerZ = std::max(outerZ, std::abs(rail.center.z) + rail.size.z * 0.5f);
-    }
+    const glm::vec2 outer = OuterHalfSize(d);
     body.transform().SetLocalPosition({0.f, -1.1f, 0.f});
-    body.transform().SetLocalScale({outerX * 2.f - 0.2f, 2.f, outerZ * 2.f - 0.2f});
+    body.transform().SetLocalScale({outer.x * 2.f - 0.2f, 2.f, outer.y * 2.f - 0.2f});
+}
 
-    // ---- cushions: rubber noses with their jaws cut back towards the pockets
+void TableLook::BuildCushions(Engine::Engine& engine, const TableDescription& d, SceneObject& table,
+                              TableObjects& out) {
+    using Engine::Layers;
+    // Rubber noses with their jaws cut back towards the pockets.
     SceneObject& cushions = Child(engine, "Cushions", &table);
     auto cushionMat = Lit(d.cushionColor, 0.05f, 8.f);
     for (const TableBox& c : d.cushions) {
@@ -112,11 +160,16 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         AddRenderer(o, Prism(outline, c.size.y), cushionMat);
         o.transform().SetLocalPosition(c.center);
         o.transform().SetLocalEulerAngles({0.f, c.yaw, 0.f});
+        out.cushions.push_back(&o);
     }
+}
 
-    // ---- rails with their sights
+void TableLook::BuildRails(Engine::Engine& engine, const TableDescription& d, SceneObject& table,
+                           TableObjects& out) {
+    auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
+    wood->mainTexture = TableTextures::Wood(d.railColor);
     SceneObject& rails = Child(engine, "Rails", &table);
-    float railTop = 0.f;
+    const float railTop = RailTop(d);
     for (const TableBox& rail : d.rails) {
         SceneObject& o = Child(engine, rail.name.empty() ? "Rail" : rail.name, &rails);
         // A slight bevel along the inner top edge catches the light.
@@ -136,13 +189,15 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         else
             yaw = rail.center.x > 0 ? 0.f : 180.f;
         o.transform().SetLocalEulerAngles({0.f, yaw, 0.f});
-        railTop = std::max(railTop, rail.center.y + hh);
+        out.rails.push_back(&o);
     }
+    // The sights, halfway across the rails.
     auto sightMat = Lit(d.diamondColor, 0.6f, 48.f);
     auto sightMesh = Mesh::Disc(20);
+    const glm::vec2 outer = OuterHalfSize(d);
     const float hx = d.clothSize.x * 0.5f, hz = d.clothSize.y * 0.5f;
-    const float railMidX = d.bedSize.x * 0.5f + (outerX - d.bedSize.x * 0.5f) * 0.5f;
-    const float railMidZ = d.bedSize.y * 0.5f + (outerZ - d.bedSize.y * 0.5f) * 0.5f;
+    const float railMidX = d.bedSize.x * 0.5f + (outer.x - d.bedSize.x * 0.5f) * 0.5f;
+    const float railMidZ = d.bedSize.y * 0.5f + (outer.y - d.bedSize.y * 0.5f) * 0.5f;
     int sight = 0;
     auto addSight = [&](float x, float z) {
         SceneObject& o = Child(engine, "Sight_" + std::to_string(sight++), &rails);
@@ -160,13 +215,18 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         addSight(railMidX, z);
         addSight(-railMidX, z);
     }
+}
 
-    // ---- pockets: the hole and its leather rim
+void TableLook::BuildPockets(Engine::Engine& engine, const TableDescription& d, SceneObject& table,
+                             TableObjects& out) {
+    using Engine::Layers;
+    // The hole and its leather rim.
     SceneObject& pockets = Child(engine, "Pockets", &table);
     auto holeMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
     holeMat->color = {0.015f, 0.015f, 0.02f, 1.f};
     auto linerMat = Lit({0.11f, 0.09f, 0.08f}, 0.35f, 24.f);
     auto holeMesh = Mesh::Disc(40);
+    const float railTop = RailTop(d);
     for (const TablePocket& p : d.pockets) {
         SceneObject& o = Child(engine, "Pocket_" + std::to_string(p.id), &pockets, Layers::Graund);
         o.transform().SetLocalPosition({p.position.x, 0.f, p.position.z});
@@ -177,64 +237,77 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         SceneObject& liner = Child(engine, "Liner", &o);
         AddRenderer(liner, Mesh::Ring(p.radius * 2.f - 0.02f, p.radius * 2.f + 0.3f, 40), linerMat);
         liner.transform().SetLocalPosition({0.f, railTop + 0.015f, 0.f});
+        out.pockets.push_back(&o);
     }
+}
 
-    // ---- balls, racked, with their blob shadows
+void TableLook::BuildBallParents(Engine::Engine& engine, const TableDescription& d, TableObjects& out) {
     SceneObject& balls = Child(engine, "Balls", nullptr);
     SceneObject& shadows = Child(engine, "BallShadows", nullptr);
-    out.ballsParent = &balls;
-    out.shadowsParent = &shadows;
-    auto sphere = Mesh::Sphere(32, 16);  // about 25 pixels across from the table camera
-    auto quad = Mesh::Quad();
-    auto shadowMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
-    shadowMat->color = {0.f, 0.f, 0.f, 0.55f};
-    shadowMat->mainTexture = TableTextures::BallShadow();
-    shadowMat->MakeTransparent();
     const float r = d.ballRadius;
     const glm::vec3 lightTravel = Engine::Transform::EulerToQuat(d.light.eulerAngles) * glm::vec3(0, 0, 1);
     // Shifted away from the light; half again as far as the light's angle gives, so that the shadow
     // still shows beside the ball from the camera straight above.
-    const glm::vec3 shadowShift =
-        lightTravel.y < -0.1f ? glm::vec3(lightTravel.x, 0.f, lightTravel.z) * (1.5f * r / -lightTravel.y)
-                              : glm::vec3(0.f);
-    // Rack order: apex, then the rows; the black sits in the middle of the third row (index 4), and a
-    // solid and a stripe take the back corners.
-    const int rackOrder[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
-    const std::vector<glm::vec3> rack = RackPositions(d);
-    out.balls.assign(16, nullptr);
-    for (const TableBall& b : d.balls) {
-        if (b.id < 0 || b.id > 15) continue;
-        glm::vec3 pos{d.cueBallSpot.x, r, d.cueBallSpot.z};
-        if (b.id != 0) {
-            const int* at = std::find(std::begin(rackOrder), std::end(rackOrder), b.id);
-            pos = rack[static_cast<size_t>(at - std::begin(rackOrder))];
-        }
-        SceneObject& o = Child(engine, "Ball_" + std::to_string(b.id), &balls,
-                               b.kind == 0 ? Layers::MainBall : Layers::Ball);
-        auto mat = Lit(glm::vec3(1.f), 0.75f, 90.f);
-        mat->mainTexture = TableTextures::Ball(b);
-        AddRenderer(o, sphere, mat);
-        o.transform().SetLocalPosition(pos);
-        o.transform().SetLocalScale(glm::vec3(2.f * r));
-        // Turn a number towards the camera above, each ball a little differently.
-        float jitter = static_cast<float>((b.id * 37) % 23) - 11.f;
-        o.transform().SetLocalEulerAngles({jitter * 1.3f, -90.f + jitter * 4.f, -90.f + jitter});
-        out.balls[static_cast<size_t>(b.id)] = &o;
+    const glm::vec3 shift = lightTravel.y < -0.1f
+                                ? glm::vec3(lightTravel.x, 0.f, lightTravel.z) * (1.5f * r / -lightTravel.y)
+                                : glm::vec3(0.f);
+    shadows.transform().SetPosition({shift.x, 0.01f, shift.z});
+    out.ballsParent = &balls;
+    out.shadowsParent = &shadows;
+}
 
-        SceneObject& s = Child(engine, "Shadow_" + std::to_string(b.id), &shadows);
-        AddRenderer(s, quad, shadowMat);
-        s.transform().SetLocalPosition({pos.x + shadowShift.x, 0.01f, pos.z + shadowShift.z});
-        s.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
-        s.transform().SetLocalScale(glm::vec3(2.4f));
+BallLook TableLook::BuildBall(Engine::Engine& engine, const TableDescription& d, const TableBall& b,
+                              const glm::vec3& pos, const TableObjects& parents) {
+    using Engine::Layers;
+    // Shared by every ball: one sphere (about 25 pixels across from the table camera), one shadow.
+    static std::weak_ptr<Mesh> s_Sphere;
+    static std::weak_ptr<Material> s_ShadowMat;
+    auto sphere = s_Sphere.lock();
+    if (!sphere) s_Sphere = sphere = Mesh::Sphere(32, 16);
+    auto shadowMat = s_ShadowMat.lock();
+    if (!shadowMat) {
+        shadowMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
+        shadowMat->color = {0.f, 0.f, 0.f, 0.55f};
+        shadowMat->mainTexture = TableTextures::BallShadow();
+        shadowMat->MakeTransparent();
+        s_ShadowMat = shadowMat;
     }
+    const float r = d.ballRadius;
+    BallLook out;
+    SceneObject& o = Child(engine, "Ball_" + std::to_string(b.id), parents.ballsParent,
+                           b.kind == 0 ? Layers::MainBall : Layers::Ball);
+    o.transform().SetLocalPosition({pos.x, r, pos.z});
+    o.transform().SetLocalScale(glm::vec3(2.f * r));
+    SceneObject& look = Child(engine, "Look", &o, o.layer());
+    auto mat = Lit(glm::vec3(1.f), 0.75f, 90.f);
+    mat->mainTexture = TableTextures::Ball(b);
+    AddRenderer(look, sphere, mat);
+    // Turn a number towards the camera above, each ball a little differently.
+    float jitter = static_cast<float>((b.id * 37) % 23) - 11.f;
+    look.transform().SetLocalEulerAngles({jitter * 1.3f, -90.f + jitter * 4.f, -90.f + jitter});
 
-    // ---- the cue, behind the cue ball, aiming at the rack, its butt raised over the rail
+    SceneObject& s = Child(engine, "Shadow_" + std::to_string(b.id), parents.shadowsParent);
+    AddRenderer(s, Mesh::Quad(), shadowMat);
+    s.transform().SetLocalPosition({pos.x, 0.f, pos.z});
+    s.transform().SetEulerAngles({90.f, 0.f, 0.f});
+    s.transform().SetLocalScale(glm::vec3(2.4f));
+    out.ball = &o;
+    out.look = &look;
+    out.shadow = &s;
+    return out;
+}
+
+void TableLook::BuildCue(Engine::Engine& engine, const TableDescription& d, TableObjects& out) {
+    // The cue behind the cue ball, aiming at the rack, its butt raised over the rail.
+    const float r = d.ballRadius;
     SceneObject& rig = Child(engine, "CueRig", nullptr);
     rig.transform().SetPosition({d.cueBallSpot.x, r, d.cueBallSpot.z});
     rig.transform().SetEulerAngles({0.f, 90.f, 0.f});  // forward +x
     SceneObject& pitch = Child(engine, "VerticalControl", &rig);
     pitch.transform().SetLocalEulerAngles({7.5f, 0.f, 0.f});
     SceneObject& cue = Child(engine, "Cue", &pitch);
+    out.cueRig = &rig;
+    out.cuePitch = &pitch;
     out.cue = &cue;
     struct Piece {
         float length;
@@ -253,7 +326,9 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         {len * 0.45f - 0.75f, shaftD, butt * 0.96f, {0.30f, 0.11f, 0.06f}, 0.5f},  // butt
         {0.2f, butt, butt, {0.05f, 0.05f, 0.05f}, 0.3f},                           // bumper
     };
-    float z = -d.cueTipOffset;  // the tip end, measured back along -z from the cue ball's centre
+    // The tip end, measured back along -z from the cue's origin; the cue's origin rests at the ball's
+    // rim when the cue sits at (0, 0, -r); its rest position is the node's origin.
+    float z = r - d.cueTipOffset;
     for (const Piece& piece : pieces) {
         SceneObject& o = Child(engine, "CuePiece", &cue);
         // The frustum's base (y = -0.5) turns to +z, the end towards the ball.
@@ -263,8 +338,9 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         o.transform().SetLocalScale({piece.d1, piece.length, piece.d1});
         z -= piece.length;
     }
+}
 
-    // ---- camera and light
+SceneObject& TableLook::BuildCamera(Engine::Engine& engine, const TableDescription& d) {
     SceneObject& cam = Child(engine, "TableCamera", nullptr);
     cam.SetTag("MainCamera");
     auto& camera = cam.AddComponent<Engine::Camera>();
@@ -276,16 +352,17 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     camera.SetBackgroundColor(glm::vec4(d.camera.background, 1.f));
     cam.transform().SetPosition(d.camera.position);
     cam.transform().SetEulerAngles(d.camera.eulerAngles);
-    out.camera = &cam;
+    return cam;
+}
 
+SceneObject& TableLook::BuildLight(Engine::Engine& engine, const TableDescription& d) {
     SceneObject& light = Child(engine, "Light", nullptr);
     auto& l = light.AddComponent<Engine::Light>();
     l.SetColor(d.light.color);
     l.SetIntensity(d.light.intensity);
     light.transform().SetEulerAngles(d.light.eulerAngles);
     if (auto* gfx = Engine::GfxModule::Current()) gfx->renderSettings().ambientLight = d.light.ambient;
-    out.light = &light;
-    return out;
+    return light;
 }
 
-}  // namespace App
+}  // namespace Game

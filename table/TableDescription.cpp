@@ -1,5 +1,6 @@
-#include "app/TableDescription.h"
+#include "table/TableDescription.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,7 @@
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/Paths.h"
 
-namespace App {
+namespace Game {
 namespace {
 using nlohmann::json;
 
@@ -90,6 +91,41 @@ TableBox ReadBox(FieldReader& f, const json& j) {
 }
 }  // namespace
 
+float TableCurve::Evaluate(float x) const {
+    if (keys.empty()) return 0.f;
+    if (x <= keys.front().x) return keys.front().y;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (x <= keys[i].x) {
+            const glm::vec2 a = keys[i - 1], b = keys[i];
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+    }
+    return keys.back().y;
+}
+
+std::string TableDescription::ValidateForPlay() const {
+    if (pockets.empty()) return "the table has no pockets";
+    if (cushions.empty()) return "the table has no cushions";
+    for (size_t i = 0; i < pockets.size(); ++i)
+        for (size_t j = i + 1; j < pockets.size(); ++j)
+            if (pockets[i].id == pockets[j].id)
+                return Engine::Format("pocket id {0} is used by two pockets", pockets[i].id);
+    for (const TableBox& c : cushions) {
+        // The rescue zone along a cushion takes its axes: its forward must point into the table.
+        const float yaw = glm::radians(c.yaw);
+        const glm::vec3 forward{std::sin(yaw), 0.f, std::cos(yaw)};
+        const glm::vec3 towardsCentre = centerPoint - glm::vec3(c.center.x, 0.f, c.center.z);
+        if (glm::dot(forward, towardsCentre) <= 0.f)
+            return Engine::Format("cushion \"{0}\" faces away from the table", c.name);
+    }
+    for (auto [name, area] : {std::pair{"startCube", &startCube}, std::pair{"moveCube", &moveCube}}) {
+        const float quarterTurns = area->yaw / 90.f;
+        if (std::abs(quarterTurns - std::round(quarterTurns)) > 1e-4f)
+            return Engine::Format("{0} is not aligned with the table's axes", name);
+    }
+    return {};
+}
+
 std::string TableDescription::DefaultPath() {
     return Engine::Paths::packagePath() + "/Data/table.json";
 }
@@ -162,13 +198,7 @@ std::optional<TableDescription> TableDescription::Parse(const std::string& text,
                         f.Bad("dropPath");
                 }
             }
-            bool duplicate = false;
-            for (const TablePocket& other : d.pockets) duplicate |= other.id == p.id;
-            if (duplicate) {
-                Engine::Log::Warning(Engine::Format("TableDescription: pocket id {0} repeats in {1}; skipped",
-                                                    p.id, fileName));
-                continue;
-            }
+            f.Vec(j, "aimPoint", p.aimPoint);
             d.pockets.push_back(std::move(p));
         }
     }
@@ -189,6 +219,41 @@ std::optional<TableDescription> TableDescription::Parse(const std::string& text,
     f.Vec(root, "rackSpot", d.rackSpot);
     f.Vec(root, "cueBallSpot", d.cueBallSpot);
     f.Float(root, "rackGap", d.rackGap);
+    f.Vec(root, "centerPoint", d.centerPoint);
+    for (auto [key, area] : {std::pair{"startCube", &d.startCube}, std::pair{"moveCube", &d.moveCube}}) {
+        if (!root.contains(key) || !root[key].is_object()) continue;
+        f.Vec(root[key], "center", area->center);
+        f.Vec(root[key], "size", area->size);
+        f.Float(root[key], "yaw", area->yaw);
+    }
+    for (auto [key, surface] :
+         {std::pair{"ballSurface", &d.ballSurface}, std::pair{"cushionSurface", &d.cushionSurface}}) {
+        if (!root.contains(key) || !root[key].is_object()) continue;
+        f.Float(root[key], "bounciness", surface->bounciness);
+        f.Float(root[key], "friction", surface->friction);
+    }
+    for (auto [key, curve] : {std::pair{"angularVelocityCurve", &d.angularVelocityCurve},
+                              std::pair{"velocityCurve", &d.velocityCurve}}) {
+        if (!root.contains(key)) continue;
+        TableCurve read;
+        bool good = root[key].is_array() && !root[key].empty();
+        if (good)
+            for (const json& k : root[key]) {
+                auto v = FieldReader::VecOf<2>(k);
+                good = good && v && (read.keys.empty() || v->x > read.keys.back().x);
+                if (v) read.keys.push_back(*v);
+            }
+        if (good)
+            *curve = read;
+        else
+            f.Bad(key);
+    }
+    f.Float(root, "球体的空气阻力", d.airDrag);
+    f.Float(root, "球体的角速度阻力", d.angularDrag);
+    f.Float(root, "瞄准线瞄准球转速衰减系数", d.targetTurnFactor);
+    f.Float(root, "瞄准线微调衰减系数", d.preciseTurnFactor);
+    f.Float(root, "瞄准线微调固定离白球的距离", d.preciseOffset);
+    f.Float(root, "手指触摸离主球的最小距离", d.fingerMinDistance);
     if (root.contains("cue") && root["cue"].is_object()) {
         const json& c = root["cue"];
         f.Float(c, "length", d.cueLength);
@@ -217,4 +282,4 @@ std::optional<TableDescription> TableDescription::Parse(const std::string& text,
     return d;
 }
 
-}  // namespace App
+}  // namespace Game

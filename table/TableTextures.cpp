@@ -1,4 +1,4 @@
-#include "app/TableTextures.h"
+#include "table/TableTextures.h"
 
 #include <stb_truetype.h>
 
@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 
-namespace App {
+namespace Game {
 namespace {
 
 std::uint8_t ToByte(float v) {
@@ -242,4 +242,4 @@ std::shared_ptr<Engine::Texture> TableTextures::BallShadow(int size) {
     return texture;
 }
 
-}  // namespace App
+}  // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+// AimPictureView: draws the aim picture on the cloth while the screens' aim-line window does not: the
+// ghost ball's ring, the aim line, the cue ball's path after the contact and the struck ball's path
+// (red lines and ring when the ball under the aim is not a legal target). It follows the facade's
+// picture and show events. Main thread.
+#include "engine/core/Component.h"
+#include "table/BallAimData.h"
+
+namespace Engine {
+class Material;
+class SceneObject;
+}  // namespace Engine
+
+namespace Game {
+
+class AimPictureView : public Engine::Component {
+public:
+    /// Builds the ring and the three lines as children of this object (the ring is the ghost ball).
+    void Build();
+    Engine::SceneObject* ghost() const { return m_Ghost; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnDraw(const IBallAimData& data);
+    void OnShow(bool show);
+    void PlaceLine(Engine::SceneObject* line, bool has, const glm::vec3& from, const glm::vec3& to);
+
+    Engine::SceneObject* m_Ghost = nullptr;
+    Engine::SceneObject* m_Ring = nullptr;
+    Engine::SceneObject* m_Lines[3] = {nullptr, nullptr, nullptr};
+    std::shared_ptr<Engine::Material> m_Normal, m_Warning;
+    bool m_Shown = true;
+};
+
+}  // namespace Game
