@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIAnchor.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/UIHooks/IWindowService.h"
+#include "ui/Bubble/BubbleText.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Core/UIResourceDefine.h"
@@ -102,9 +105,47 @@ void BuildLoadingPage(SceneObject& root) {
     kit.Label(root, "label_loading", "Loading...", {0, -380}, 44, 2).SetFontStyle(FontStyle::Bold);
 }
 
+/// The bubble: a sliced background, the text inside its padding, four side holders anchored to its edges,
+/// each with an arrow whose tip mark lies on the point of the arrow.
+void BuildBubbleText(SceneObject& root) {
+    TemplateKit kit(root);
+    Engine::UI::UISprite& bg = kit.Sprite(root, "bg", "Common", "bubble", {0, 0}, {378, 146}, 0, true);
+    UILabel& content = kit.Label(root, "content", "", {-13, 14}, 34, 2);
+    content.SetColor(Color(0.15f, 0.18f, 0.28f, 1.f));
+    content.SetSpacingY(6);
+    struct Side {
+        const char* holder;
+        const char* arrow;
+        float rl, rr, rb, rt;  // relative edges on the background
+        float al, ar, ab, at;  // absolute offsets
+        float degrees;         // turn of the down-pointing arrow sprite
+    };
+    const Side sides[] = {
+        {"up", "arrow_up", 0.5f, 0.5f, 1.f, 1.f, -20, 20, -4, 22, 180.f},
+        {"down", "arrow_down", 0.5f, 0.5f, 0.f, 0.f, -20, 20, -22, 4, 0.f},
+        {"left", "arrow_left", 0.f, 0.f, 0.5f, 0.5f, -22, 4, -20, 20, -90.f},
+        {"right", "arrow_right", 1.f, 1.f, 0.5f, 0.5f, -4, 22, -20, 20, 90.f},
+    };
+    for (const Side& s : sides) {
+        auto& holder = kit.Object(s.holder, bg.sceneObject()).AddComponent<UIWidget>();
+        holder.leftAnchor = {Engine::Ref<SceneObject>(&bg.sceneObject()), s.rl, s.al};
+        holder.rightAnchor = {Engine::Ref<SceneObject>(&bg.sceneObject()), s.rr, s.ar};
+        holder.bottomAnchor = {Engine::Ref<SceneObject>(&bg.sceneObject()), s.rb, s.ab};
+        holder.topAnchor = {Engine::Ref<SceneObject>(&bg.sceneObject()), s.rt, s.at};
+        holder.UpdateAnchors();
+        Engine::UI::UISprite& arrow =
+            kit.Sprite(holder.sceneObject(), s.arrow, "Common", "bubble_arrow", {0, 0}, {40, 26}, 1);
+        arrow.transform().SetLocalRotation(glm::angleAxis(glm::radians(s.degrees), glm::vec3(0, 0, 1)));
+        kit.Object("pos_point_to", arrow.sceneObject(), {0, -13});
+        if (s.degrees != 180.f) arrow.sceneObject().SetActive(false);  // the bubble starts pointing up
+    }
+    root.AddComponent<BubbleText>();
+}
+
 }  // namespace
 
 void UIFramework::RegisterGenericTemplates() {
+    Engine::TemplateRegistry::Register(BubbleText::kResPath, &BuildBubbleText);
     Engine::TemplateRegistry::Register(UIResourceDefine::uiRootPrefabPath, &BuildUIRoot);
     Engine::TemplateRegistry::Register(UIResourceDefine::bgMaskAtlasPath, &BuildMaskAtlas);
     Engine::TemplateRegistry::Register(Generic::GenericMessageBoxWindow::kResPath, &BuildMessageBox);
