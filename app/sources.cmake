@@ -17,9 +17,11 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/SampleFelt.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table_look pool::engine)
+target_link_libraries(pool PRIVATE pool::table_look pool::engine pool::ui)
 if(TARGET content)
   add_dependencies(pool content)
 endif()

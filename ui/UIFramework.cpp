@@ -59,7 +59,7 @@ void BuildMessageBox(SceneObject& root) {
     TemplateKit kit(root);
     root.AddComponent<Engine::UI::UIPanel>();
     SceneObject& bg =
-        kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, {980, 600}, 0, true).sceneObject();
+        kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, {900, 600}, 0, true).sceneObject();
     kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 282}, {560, 92}, 2, true);
     UILabel& title = kit.Label(bg, "label_title", "", {0, 290}, 48, 4);
     title.SetFontStyle(FontStyle::Bold);
@@ -72,15 +72,15 @@ void BuildMessageBox(SceneObject& root) {
     kit.Object("pos_btn_right", pos, {200, -200});
     kit.Object("pos_btn_center", pos, {0, -200});
     SceneObject& content =
-        kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 30}, {860, 300}, 1, true).sceneObject();
-    UILabel& text = kit.Label(content, "label_content", "", {0, 0}, 38, 3, UIWidget::Pivot::Center, 780);
+        kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 30}, {800, 300}, 1, true).sceneObject();
+    UILabel& text = kit.Label(content, "label_content", "", {0, 0}, 38, 3, UIWidget::Pivot::Center, 720);
     text.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
     text.SetAlignment(UILabel::Alignment::Center);
     text.SetSpacingY(8);
     kit.Button(bg, "btn_ok", "btn_green", {200, -200}, {320, 104}, "OK", 6);
     kit.Button(bg, "btn_cancel", "btn_red", {-200, -200}, {320, 104}, "Cancel", 6);
     // The close widget lies at "bg/sp_close"; its clickable part is named as the button it is.
-    SceneObject& close = kit.Object("sp_close", bg, {462, 272});
+    SceneObject& close = kit.Object("sp_close", bg, {422, 272});
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
     kit.Sprite(*close.FindChild("btn_close"), "icon", "Common", "icon_close", {0, 4}, {48, 48}, 10);
 }
@@ -93,7 +93,7 @@ void BuildMessageTips(SceneObject& root) {
     SceneObject& pos = kit.Object("pos_tip", bottomRight, {-330, 150});
     SceneObject& topCenter = kit.Object("Anchor_TopCenter", root);
     topCenter.AddComponent<Engine::UI::UIAnchor>().side = Engine::UI::UIAnchor::Side::Top;
-    kit.Object("pos_tip", topCenter, {0, -200});
+    kit.Object("pos_tip", topCenter, {0, -130});
     SceneObject& bg = kit.Sprite(pos, "bg_tip", "Common", "panel_dark", {}, {520, 96}, 0, true).sceneObject();
     UILabel& label = kit.Label(bg, "label_tip", "", {0, 2}, 36, 2);
     label.SetFontStyle(FontStyle::Bold);

@@ -167,27 +167,32 @@ void QZImageLabel::CreateTextLabel(LayoutInfoCache& cache, std::string value,
     label->SetOverflow(UILabel::Overflow::ResizeHeight);
 
     std::string wrapped;
-    QZTextUtil::WrapText(label, value, wrapped, kAutoBreak);
+    const bool fits = QZTextUtil::WrapText(label, value, wrapped, kAutoBreak);
     const size_t autoAt = wrapped.find(kAutoBreakByte);
     const size_t newlineAt = wrapped.find('\n');
     std::string row;
-    size_t consumed = 0;
+    std::string rest;
     bool explicitBreak = false;
-    if (autoAt == std::string::npos && newlineAt == std::string::npos) {
+    if (!fits && m_CurrentPosX > m_StartPosX && autoAt != std::string::npos) {
+        // A word does not fit what is left of this row: it moves whole to the next row.
+        rest = value;
+    } else if (autoAt == std::string::npos && newlineAt == std::string::npos) {
         row = wrapped;
-        consumed = wrapped.size();
-    } else if (newlineAt != std::string::npos && (autoAt == std::string::npos || newlineAt < autoAt)) {
-        row = wrapped.substr(0, newlineAt);
-        consumed = newlineAt + 1;
-        explicitBreak = true;
     } else {
-        row = wrapped.substr(0, autoAt);
-        consumed = autoAt + 1;
+        explicitBreak = newlineAt != std::string::npos && (autoAt == std::string::npos || newlineAt < autoAt);
+        row = wrapped.substr(0, explicitBreak ? newlineAt : autoAt);
+        if (value.compare(0, row.size(), row) == 0) {
+            // The rest comes from the source text, so the space an automatic break replaced is not lost.
+            size_t next = row.size();
+            if (next < value.size() && (value[next] == '\n' || value[next] == ' ')) ++next;
+            rest = value.substr(next);
+        } else {
+            rest = wrapped.substr(row.size() + 1);
+            std::erase(rest, kAutoBreakByte);
+        }
     }
-    std::string rest = wrapped.substr(std::min(consumed, wrapped.size()));
     if (row.empty() && !explicitBreak && m_CurrentPosX == m_StartPosX && !rest.empty()) {
         // Not even one glyph fits a whole row: it stands alone on its row, so the rest always shrinks.
-        std::erase(rest, kAutoBreakByte);
         if (std::optional<std::string> glyph = QZTextUtil::GetNextCharacter(rest, 0)) {
             row = *glyph;
             rest = rest.substr(glyph->size());
@@ -213,7 +218,6 @@ void QZImageLabel::CreateTextLabel(LayoutInfoCache& cache, std::string value,
     UpdateRowInfo(label->height(), isNewRowInfo, *label, align, m_Spacing.spacingX, m_Spacing.spacingY);
 
     if (!rest.empty()) {
-        std::erase(rest, kAutoBreakByte);
         if (!explicitBreak) rest = QZTextUtil::AddSymbolsStarting(rest, QZTextUtil::GetCutoffSymbols(row));
         CreateTextLabel(cache, rest, param, info, true, explicitBreak, depth + 1);
     } else {
