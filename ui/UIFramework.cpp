@@ -15,6 +15,7 @@
 #include "ui/Core/TemplateKit.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Core/UIResourceDefine.h"
+#include "ui/Generic/GenericActiveIndicatorWindow.h"
 #include "ui/Generic/GenericLoadingPageWindow.h"
 #include "ui/Generic/GenericMessageBoxWindow.h"
 #include "ui/Generic/GenericMessageTipsWindow.h"
@@ -99,6 +100,12 @@ void BuildMessageTips(SceneObject& root) {
     label.SetFontStyle(FontStyle::Bold);
 }
 
+void BuildActiveIndicator(SceneObject& root) {
+    TemplateKit kit(root);
+    root.AddComponent<Engine::UI::UIPanel>();
+    kit.Sprite(root, "indicator", "Common", "ring", {0, 0}, {120, 120}, 2);
+}
+
 void BuildLoadingPage(SceneObject& root) {
     TemplateKit kit(root);
     root.AddComponent<Engine::UI::UIPanel>();
@@ -151,6 +158,8 @@ void UIFramework::RegisterGenericTemplates() {
     Engine::TemplateRegistry::Register(Generic::GenericMessageBoxWindow::kResPath, &BuildMessageBox);
     Engine::TemplateRegistry::Register(Generic::GenericMessageTipsWindow::kResPath, &BuildMessageTips);
     Engine::TemplateRegistry::Register(Generic::GenericLoadingPageWindow::kResPath, &BuildLoadingPage);
+    Engine::TemplateRegistry::Register(Generic::GenericActiveIndicatorWindow::kResPath,
+                                       &BuildActiveIndicator);
 }
 
 void UIFramework::Install() {

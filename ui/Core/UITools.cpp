@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/Text/QZTextUtil.h"
 
 namespace Game::UI::Core {
 
@@ -128,6 +129,10 @@ SceneObject* UITools::AddBgColliderToTarget(SceneObject* target,
     maskObject.AddComponent<Engine::UI::UIBoxCollider>().autoFit = true;
     isNew = true;
     return &maskObject;
+}
+
+std::optional<std::string> UITools::GetNextCharacter(const std::string& fullText, int currentLength) {
+    return QZTextUtil::GetNextCharacter(fullText, currentLength);
 }
 
 }  // namespace Game::UI::Core

@@ -2,6 +2,7 @@
 // Stateless tools on the widget tree: finding the UI root and children, parenting, render layers, panel
 // depths, and the full-screen background mask of a window. Main thread.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ struct UITools {
                                                       const std::shared_ptr<Engine::UI::UIAtlas>& atlas,
                                                       const std::string& maskSpriteName, bool isTransparent,
                                                       bool& isNew, float alpha);
+    /// The next piece of a text revealed one visible character at a time, markup kept whole (see
+    /// QZTextUtil::GetNextCharacter); nullopt at the end.
+    static std::optional<std::string> GetNextCharacter(const std::string& fullText, int currentLength);
 };
 
 }  // namespace Game::UI::Core
