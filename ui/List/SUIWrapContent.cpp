@@ -116,10 +116,7 @@ void SUIWrapContent::SortBasedOnScrollMovement(bool moveEffect) {
     }
     if (to < 0) to = 0;
 
-    std::vector<SceneObject*> items;
-    for (SceneObject* c : sceneObject().children())
-        if (c != groupBeforeStart.Get() && c != groupAfterEnd.Get() && !c->destroyQueued())
-            items.push_back(c);
+    std::vector<SceneObject*> items = ItemObjects();
     if (!items.empty() && static_cast<int>(items.size()) < kept) {
         items.front()->SetActive(true);
         if (!itemTemplate)
@@ -141,6 +138,23 @@ void SUIWrapContent::SortBasedOnScrollMovement(bool moveEffect) {
         return h ? pa.x < pb.x : pa.y > pb.y;
     });
     ResetChildPositions(moveEffect);
+}
+
+std::vector<SceneObject*> SUIWrapContent::ItemObjects() const {
+    std::vector<SceneObject*> items;
+    for (SceneObject* c : sceneObject().children())
+        if (c != groupBeforeStart.Get() && c != groupAfterEnd.Get() && !c->destroyQueued())
+            items.push_back(c);
+    return items;
+}
+
+void SUIWrapContent::SortAlphabetically() {
+    if (!CacheScrollView()) return;
+    std::vector<SceneObject*> items = ItemObjects();
+    std::stable_sort(items.begin(), items.end(),
+                     [](const SceneObject* a, const SceneObject* b) { return a->name() < b->name(); });
+    mChildren.assign(items.begin(), items.end());
+    ResetChildPositions(false);
 }
 
 void SUIWrapContent::Place(SceneObject* object, int index, bool show) {

@@ -71,6 +71,8 @@ public:
     void ReCenter();
     void CenterOn(Engine::SceneObject* target, glm::vec3 panelCenter);
     void UpdateItem(Engine::SceneObject* item, int index);
+    /// Lays the items out again in the order of their names, without fly-in.
+    void SortAlphabetically();
     void UpdateScrowView();
     /// Moves items that left the view to the other end, as often as needed.
     void WrapContent();
@@ -99,6 +101,8 @@ private:
     void AddMoveEffect(Engine::SceneObject& item, int effectIndex, bool addList);
     void MoveEffectFinishOver(Engine::UI::SpringPosition& spring);
     void PruneChildren();
+    /// The item objects under the list (the groups before and after and dying objects left out).
+    std::vector<Engine::SceneObject*> ItemObjects() const;
     float Axis(const glm::vec3& v) const { return mHorizontal ? v.x : v.y; }
     float Extent() const { return mHorizontal ? itemSize.x : itemSize.y; }
     float ClipLength() const;

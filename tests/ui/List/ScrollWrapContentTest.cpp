@@ -160,6 +160,23 @@ TEST_F(ScrollWrapContentTest, DestroyedItemsLeaveTheListBeforeTheNextWrap) {
     EXPECT_EQ(list->children().size(), 1u);
 }
 
+TEST_F(ScrollWrapContentTest, SortingAlphabeticallyLaysTheItemsOutInNameOrder) {
+    Build(100, 560);
+    list->Reset();
+    std::vector<SceneObject*> before = list->children();
+    ASSERT_EQ(before.size(), 7u);
+    for (size_t k = 0; k < before.size(); ++k) before[k]->SetName(std::string(1, static_cast<char>('g' - k)));
+    list->SortAlphabetically();
+    const std::vector<SceneObject*> after = list->children();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k], before[before.size() - 1 - k]);  // "a" first
+        EXPECT_EQ(after[k]->name(), std::to_string(k));
+        EXPECT_EQ(after[k]->transform().localPosition(), list->_GetItemPosByIndex(static_cast<int>(k)));
+    }
+    ExpectFilledByName();
+}
+
 TEST_F(ScrollWrapContentTest, SpringListAndReCenterBringTheNearestItemToTheCentre) {
     Build(100, 560);
     list->autoCenter = true;
