@@ -1,11 +1,12 @@
 #include "ui/Generic/GenericLoadingPageWindow.h"
 
 #include "framework/MsgEvent/MessageCenter.h"
+#include "framework/MsgEvent/MessageType.h"
 
 namespace Game::UI::Generic {
 
 namespace {
-constexpr const char* kProgressMessage = "SceneLoadingProgress";
+constexpr const char* kProgressMessage = MsgEvent::MessageType::SceneLoadingProgress;
 }
 
 void GenericLoadingPageWindow::OnInitProperty(UIWindowProperty& property) {
