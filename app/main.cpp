@@ -25,6 +25,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/Platform/PlatformServices.h"
 #include "services/PlatformServicesImpl.h"
+#include "ui/UIFramework.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ int Run(const App::LaunchOptions& options) {
         return 1;
     }
 
+    // The window system: the scenes reach it through the framework's window service.
+    Game::UI::UIFramework::Install();
     Game::Scene::RegisterScenes(engine);
     App::RegisterTablePlay();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The

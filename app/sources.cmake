@@ -9,9 +9,11 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/TablePlay.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/ControlsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/SampleFelt.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table pool::controls3d pool::services pool::engine)
+target_link_libraries(pool PRIVATE pool::table pool::controls3d pool::services pool::ui pool::engine)
 add_dependencies(pool content)
 pool_target_defaults(pool)
 

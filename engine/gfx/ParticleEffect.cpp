@@ -21,6 +21,7 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::Play() {
     m_Rng = m_Settings.seed ? m_Settings.seed : 1u;
     m_Playing = true;
+    m_Paused = false;
     m_PlayTime = 0.f;
     m_EmitDebt = 0.f;
     Emit(m_Settings.burstCount);
@@ -32,6 +33,7 @@ void ParticleEffect::Stop(bool clear) {
 }
 
 void ParticleEffect::Update() {
+    if (m_Paused) return;
     Simulate(m_Settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 

@@ -55,6 +55,9 @@ public:
     void Play();
     /// Stops emitting; `clear` also removes the sprites alive now.
     void Stop(bool clear = false);
+    /// Freezes the sprites where they are, emission included, until the next Play.
+    void Pause() { m_Paused = true; }
+    bool isPaused() const { return m_Paused; }
     bool isPlaying() const { return m_Playing; }
     /// Emitting or with sprites still alive.
     bool isAlive() const { return m_Playing || !m_Particles.empty(); }
@@ -74,6 +77,7 @@ private:
     ParticleSettings m_Settings;
     std::vector<Particle> m_Particles;
     bool m_Playing = false;
+    bool m_Paused = false;
     float m_PlayTime = 0.f;
     float m_EmitDebt = 0.f;
     std::uint32_t m_Rng = 1;
