@@ -71,6 +71,10 @@ void DataMaster::WaitForWrites() {
     if (m_IO) m_IO->WaitIdle();
 }
 
+void DataMaster::WaitForReads() {
+    if (m_IO) m_IO->WaitForReads();
+}
+
 void DataMaster::Update() {
     if (!m_IO) return;
     std::optional<LocalStruct> entry = m_IO->TakeRead();

@@ -42,6 +42,9 @@ public:
     bool WriteFlag() const;
     /// Blocks until the writer is idle (the quit save, tests).
     void WaitForWrites();
+    /// Blocks until every background read started so far is finished; the following frames hand the
+    /// results over, one per frame (tests).
+    void WaitForReads();
 
     /// Hands at most one finished read per frame to ReadDataComplete.
     void Update() override;

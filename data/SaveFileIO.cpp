@@ -12,6 +12,7 @@ SaveFileIO::~SaveFileIO() {
         m_Stop = true;
     }
     m_Wake.notify_all();
+    m_ReadFinished.notify_all();
     if (m_Worker.joinable()) m_Worker.join();
 }
 
@@ -23,6 +24,7 @@ void SaveFileIO::StartRead(std::string path, int readType) {
     {
         std::lock_guard lock(m_Mutex);
         m_Reads.push_back({std::move(path), readType});
+        ++m_ReadsUnfinished;
         EnsureWorker();
     }
     m_Wake.notify_all();
@@ -34,6 +36,11 @@ std::optional<LocalStruct> SaveFileIO::TakeRead() {
     LocalStruct entry = std::move(m_ReadQueue.front());
     m_ReadQueue.pop_front();
     return entry;
+}
+
+void SaveFileIO::WaitForReads() {
+    std::unique_lock lock(m_Mutex);
+    m_ReadFinished.wait(lock, [this] { return m_ReadsUnfinished == 0 || m_Stop; });
 }
 
 bool SaveFileIO::Write(std::string path, std::vector<uint8_t> data) {
@@ -81,6 +88,8 @@ void SaveFileIO::Run() {
             }
             lock.lock();
             m_ReadQueue.push_back(std::move(result));
+            --m_ReadsUnfinished;
+            m_ReadFinished.notify_all();
             continue;
         }
         if (m_WaitingWrite) {

@@ -38,6 +38,9 @@ public:
     void StartRead(std::string path, int readType);
     /// Takes the oldest finished read, if any.
     std::optional<LocalStruct> TakeRead();
+    /// Blocks until every read started so far is finished and waits to be taken (loading with no
+    /// frames to spare, tests).
+    void WaitForReads();
 
     /// Queues `data` (already scrambled) to replace the file. True when the writer was idle; false when
     /// a write is running and this one will follow it (replacing any older write still waiting).
@@ -66,7 +69,9 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_IdleChanged;
+    std::condition_variable m_ReadFinished;
     std::deque<ReadJob> m_Reads;
+    int m_ReadsUnfinished = 0;  ///< started and not yet in m_ReadQueue
     std::optional<WriteJob> m_WaitingWrite;
     bool m_Writing = false;  ///< a write is running or waiting
     bool m_Stop = false;

@@ -109,6 +109,10 @@ void WebRequestModule::Add(std::shared_ptr<WebRequest> request) {
     m_Pending.push_back({std::move(request), std::thread([raw] { raw->Run(); })});
 }
 
+void WebRequestModule::WaitForReads() const {
+    for (const Job& job : m_Pending) job.request->WaitUntilRead();
+}
+
 WebRequestModule::~WebRequestModule() {
     for (Job& job : m_Pending)
         if (job.worker.joinable()) job.worker.join();

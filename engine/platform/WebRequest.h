@@ -72,6 +72,9 @@ public:
     /// Starts the request's worker thread.
     void Add(std::shared_ptr<WebRequest> request);
     std::size_t pendingCount() const { return m_Pending.size(); }
+    /// Blocks until every pending request's worker has stored its result; the next frame start hands
+    /// them all over (tests, a loading screen with no frames).
+    void WaitForReads() const;
 
 private:
     struct Job {

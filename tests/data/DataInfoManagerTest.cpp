@@ -1,9 +1,6 @@
 // The shipped layouts and the copies handed out for play.
 #include "data/DataInfoManager.h"
 
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -78,11 +75,7 @@ TEST_F(DataInfoManagerTest, BadRecordsAreSkippedAndABrokenFileAddsNothing) {
 
 TEST_F(DataInfoManagerTest, ShippedLayoutsLoadAndAFailedReadStillEndsDone) {
     Game::DataInfoManager* shipped = Game::DataInfoManager::Instance();
-    for (int i = 0; i < 2000 && !shipped->IsDone(); ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(shipped->IsDone());
+    ASSERT_TRUE(StepUntil([&] { return shipped->IsDone(); }));
     EXPECT_GE(shipped->GetLevelCount(), 16);
     ASSERT_NE(shipped->GetLevelData(10002, false), nullptr);  // the tutorial's table
     ASSERT_NE(shipped->GetLevelData(90001, false), nullptr);  // the versus table
@@ -92,12 +85,9 @@ TEST_F(DataInfoManagerTest, ShippedLayoutsLoadAndAFailedReadStillEndsDone) {
     DataTest::TempDir empty;
     Engine::Paths::SetPackagePath(empty.str());
     Game::DataInfoManager* missing = Game::DataInfoManager::Instance();
-    for (int i = 0; i < 2000 && !missing->IsDone(); ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool done = StepUntil([&] { return missing->IsDone(); });
     Engine::Paths::SetPackagePath("");
-    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(done);
     EXPECT_EQ(missing->GetLevelCount(), 0);
 }
 

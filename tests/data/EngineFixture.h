@@ -1,12 +1,15 @@
 #pragma once
 // An engine with a manual clock over fresh singletons, a temporary persistent data folder and the
 // shipped package, for the save cycle and the start-up.
+#include <functional>
 #include <memory>
 
 #include "DataTestSupport.h"
+#include "data/DataMaster.h"
 #include "data/GameMgr.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/AppConst.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/Singleton/SingletonRegistry.h"
@@ -42,6 +45,22 @@ public:
         host.reset();
     }
     Engine::Engine& engine() { return host->engine(); }
+
+    /// Blocks until the background reads started so far (the save file, package files by URL) are
+    /// finished, so that the next frames hand them over however slow the disk or the machine is.
+    void WaitForReads() {
+        if (auto* master = engine().FindObjectOfType<Game::DataMaster>()) master->WaitForReads();
+        if (auto* requests = engine().GetModule<Engine::WebRequestModule>()) requests->WaitForReads();
+    }
+    /// Steps frames, each after the reads started so far are finished, until `done` holds or
+    /// `maxFrames` frames have run. Returns `done()`.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 1000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            WaitForReads();
+            host->Step();
+        }
+        return done();
+    }
     std::filesystem::path SavePath() const { return m_Dir.path() / "fecazl" / "plca.txt"; }
     /// The save file's text, unscrambled.
     std::string SaveText() const {

@@ -1,7 +1,4 @@
 // The save cycle on a running engine: first run, periodic save, pauses, quit, level end.
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -124,11 +121,7 @@ TEST_F(SaveCycleTest, UnreadableSaveFileIsRestoredFromTheBackup) {
     Player();  // the profile listens for the read
     Game::DataMaster::Instance()->LoadFile((dir().path() / "unreadable").string(), Game::LoadType::Custom,
                                            Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
-    for (int i = 0; i < 2000 && !Game().CanEnterGame; ++i) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(Game().CanEnterGame);
+    ASSERT_TRUE(StepUntil([&] { return Game().CanEnterGame; }));
     EXPECT_EQ(log.Count("Data is destroyed. Reload data now!"), 1);
     EXPECT_EQ(Player().PlayerHealth(), 77);
     EXPECT_EQ(Player().PlayerPassLvMax(), 10004);
@@ -157,10 +150,8 @@ TEST_F(SaveCycleTest, AfterTheDataOwnerIsGoneNeitherTheReadNorTheCountdownReachT
     Game::DataMaster::Instance()->LoadFile(SavePath().string(), Game::LoadType::Custom,
                                            Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, 0);
     engine().DestroyImmediate(&Game::DataMgr::Instance()->sceneObject());
-    for (int i = 0; i < 300; ++i) {  // the read arrives and is handed over (or dropped)
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitForReads();
+    host->Step(3);  // the finished read is handed over (or dropped) at the next frame
     host->RunFor(interval + 2.0, 0.25);
     EXPECT_EQ(log.Count("read file: "), 0);
     EXPECT_EQ(log.Count("recover energy!"), 0);

@@ -38,13 +38,9 @@ TEST(SaveFileIOTest, ReadIsUnscrambledAndQueuedAndAnUnreadableFileStillAnswers) 
     io.StartRead((dir.path() / "missing.txt").string(), 7);
     io.StartRead((dir.path() / "empty.txt").string(), 8);
     io.StartRead((dir.path() / "folder.txt").string(), 9);
+    io.WaitForReads();
     std::vector<Game::LocalStruct> got;
-    for (int i = 0; i < 2000 && got.size() < 4; ++i) {
-        if (auto entry = io.TakeRead())
-            got.push_back(std::move(*entry));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    while (auto entry = io.TakeRead()) got.push_back(std::move(*entry));
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].mid, 5001);
     EXPECT_TRUE(got[0].readable);

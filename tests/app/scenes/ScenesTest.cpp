@@ -1,8 +1,6 @@
 // The lobby and game scenes against recording hooks: what each shows for its context data, the
 // lobby music, the last played level, and the game scene's back key by game state.
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -205,11 +203,7 @@ TEST_F(ScenesTest, LevelStarterPlaysTheLevelOfThePreferenceWithoutTheTutorial) {
     SceneHooks::Get().setGuideActive = [&](bool on) { guide.push_back(on); };
     Engine::Preferences::SetInt("RunEditLevel", 10003);
     engine().CreateObject("starter").AddComponent<Game::_Editor::_LoadData>();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (engine().activeSceneName() != "GamePlay" && std::chrono::steady_clock::now() < deadline) {
-        host->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil([&] { return engine().activeSceneName() == "GamePlay"; });
     ASSERT_EQ(engine().activeSceneName(), "GamePlay");
     host->Step(2);
     EXPECT_EQ(guide, std::vector<bool>{false});

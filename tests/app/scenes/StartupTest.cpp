@@ -1,8 +1,6 @@
 // Start-up through the real scenes on a headless engine: "Enter" brings the profile up and loads
 // "Lobby". A first run creates the save, a second run restores it, and a damaged save file is replaced
 // by the preference backup; the run log of each run says which path it took.
-#include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +26,9 @@ protected:
         Game::SceneLoader::ResetForTests();
         Game::Scene::RegisterScenes(engine());
         engine().LoadSceneNow("Enter");
-        // The save file and the layouts are read on worker threads in real time, while the manual clock
-        // runs frames as fast as it can: give the workers a moment between frames.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (engine().activeSceneName() != "Lobby" && std::chrono::steady_clock::now() < deadline) {
-            host->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        reachedLobby = engine().activeSceneName() == "Lobby";
+        // The save file and the layouts are read on worker threads; each frame waits for the reads
+        // started before it.
+        reachedLobby = StepUntil([&] { return engine().activeSceneName() == "Lobby"; });
         host->Step(3);
         if (Game::DataMaster* master = Game::DataMaster::Instance()) master->WaitForWrites();
         std::string logPath;
