@@ -7,18 +7,24 @@
 namespace Game {
 
 namespace {
+using namespace std::chrono;
+
+/// The save file's tick: 100 ns.
+using Ticks = duration<int64_t, std::ratio<1, LocalTime::TicksPerSecond>>;
+/// Tick 0: the first day of year 1 of the proleptic Gregorian calendar.
+constexpr sys_days kYearOne = year{1} / January / 1;
+static_assert(Ticks(sys_days{} - kYearOne).count() == LocalTime::UnixEpochTicks);
+
 std::mutex g_ClockMutex;
 std::function<int64_t()> g_TestClock;
 
 int64_t SystemLocalTicks() {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    auto micros = duration_cast<microseconds>(now.time_since_epoch()).count();
-    std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
+    const auto now = floor<microseconds>(system_clock::now());
+    const std::time_t utcSeconds = system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&seconds, &local);
-    int64_t offset = local.tm_gmtoff;  // seconds east of UTC, daylight saving included
-    return LocalTime::UnixEpochTicks + (micros + offset * 1'000'000) * 10;
+    localtime_r(&utcSeconds, &local);
+    const seconds offset{local.tm_gmtoff};  // east of UTC, daylight saving included
+    return duration_cast<Ticks>(now + offset - kYearOne).count();
 }
 }  // namespace
 
@@ -27,17 +33,13 @@ int64_t LocalTime::NowTicks() {
     return g_TestClock ? g_TestClock() : SystemLocalTicks();
 }
 
-int64_t LocalTime::FromDate(int year, int month, int day, int hour, int minute, int second) {
-    // Days from 1970-01-01 of a civil date (H. Hinnant's days_from_civil).
-    int64_t y = year - (month <= 2 ? 1 : 0);
-    int64_t era = (y >= 0 ? y : y - 399) / 400;
-    int64_t yoe = y - era * 400;
-    int64_t mp = (month + 9) % 12;
-    int64_t doy = (153 * mp + 2) / 5 + day - 1;
-    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    int64_t days = era * 146097 + doe - 719468;
-    int64_t seconds = days * 86'400 + hour * 3600 + minute * 60 + second;
-    return UnixEpochTicks + seconds * TicksPerSecond;
+int64_t LocalTime::FromDate(int yearNumber, int monthNumber, int dayNumber, int hour, int minute,
+                            int second) {
+    // A day past the month's end counts on into the next month, as sys_days defines it.
+    const sys_days date =
+        year{yearNumber} / month{static_cast<unsigned>(monthNumber)} / day{static_cast<unsigned>(dayNumber)};
+    const auto time = date + hours{hour} + minutes{minute} + seconds{second};
+    return duration_cast<Ticks>(time - kYearOne).count();
 }
 
 void LocalTime::SetClockForTests(std::function<int64_t()> clock) {
