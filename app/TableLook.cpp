@@ -51,30 +51,10 @@ void AddRenderer(SceneObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Mat
     o.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-}  // namespace
-
-std::vector<glm::vec3> TableLook::RackPositions(const TableDescription& d) {
-    const float r = d.ballRadius, gap = d.rackGap;
-    const float pitch = 2.f * r + gap;
-    std::vector<glm::vec3> out;
-    for (int row = 0; row < 5; ++row) {
-        for (int k = 0; k <= row; ++k) {
-            float x = d.rackSpot.x + static_cast<float>(row) * pitch * std::sqrt(3.f) * 0.5f;
-            float z = d.rackSpot.z + (static_cast<float>(k) - static_cast<float>(row) * 0.5f) * pitch;
-            out.push_back({x, r, z});
-        }
-    }
-    return out;
-}
-
-TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d) {
-    using Engine::Layers;
-    TableObjects out;
-    SceneObject& table = Child(engine, "Table", nullptr);
-    out.table = &table;
-
-    // ---- cloth: the bed up to the rails, and the table body under it
-    SceneObject& cloth = Child(engine, "Cloth", &table, Layers::Graund);
+/// The cloth over the bed, up to the rails, and the table body under it. Returns the half extents of
+/// the table's outline in x and z (the rails' outer edges).
+glm::vec2 BuildClothAndBody(Engine::Engine& engine, const TableDescription& d, SceneObject& table) {
+    SceneObject& cloth = Child(engine, "Cloth", &table, Engine::Layers::Graund);
     // The cloth is flat, so its light is the same everywhere: bake it into the colour and draw it
     // unlit (it covers most of the screen; per-pixel lighting there is the frame's largest cost).
     auto clothMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
@@ -90,32 +70,36 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     cloth.transform().SetLocalScale({d.bedSize.x, d.bedSize.y, 1.f});
 
-    auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
-    wood->mainTexture = TableTextures::Wood(d.railColor);
     SceneObject& body = Child(engine, "Body", &table);
     AddRenderer(body, Mesh::Box(), Lit(d.railColor * 0.55f));
-    float outerX = d.bedSize.x * 0.5f, outerZ = d.bedSize.y * 0.5f;
+    glm::vec2 outer = d.bedSize * 0.5f;
     for (const TableBox& rail : d.rails) {
-        outerX = std::max(outerX, std::abs(rail.center.x) + rail.size.x * 0.5f);
-        outerZ = std::max(outerZ, std::abs(rail.center.z) + rail.size.z * 0.5f);
+        outer.x = std::max(outer.x, std::abs(rail.center.x) + rail.size.x * 0.5f);
+        outer.y = std::max(outer.y, std::abs(rail.center.z) + rail.size.z * 0.5f);
     }
     body.transform().SetLocalPosition({0.f, -1.1f, 0.f});
-    body.transform().SetLocalScale({outerX * 2.f - 0.2f, 2.f, outerZ * 2.f - 0.2f});
+    body.transform().SetLocalScale({outer.x * 2.f - 0.2f, 2.f, outer.y * 2.f - 0.2f});
+    return outer;
+}
 
-    // ---- cushions: rubber noses with their jaws cut back towards the pockets
+/// The rubber noses with their jaws cut back towards the pockets.
+void BuildCushions(Engine::Engine& engine, const TableDescription& d, SceneObject& table) {
     SceneObject& cushions = Child(engine, "Cushions", &table);
     auto cushionMat = Lit(d.cushionColor, 0.05f, 8.f);
     for (const TableBox& c : d.cushions) {
-        SceneObject& o = Child(engine, c.name.empty() ? "Cushion" : c.name, &cushions, Layers::Wall);
+        SceneObject& o = Child(engine, c.name.empty() ? "Cushion" : c.name, &cushions, Engine::Layers::Wall);
         const float hl = c.size.x * 0.5f, ht = c.size.z * 0.5f;
         std::vector<glm::vec2> outline{{-hl, -ht}, {hl, -ht}, {hl - c.jaw.y, ht}, {-hl + c.jaw.x, ht}};
         AddRenderer(o, Prism(outline, c.size.y), cushionMat);
         o.transform().SetLocalPosition(c.center);
         o.transform().SetLocalEulerAngles({0.f, c.yaw, 0.f});
     }
+}
 
-    // ---- rails with their sights
-    SceneObject& rails = Child(engine, "Rails", &table);
+/// The wooden rails, bevelled along their inner top edge. Returns the height of their top.
+float BuildRails(Engine::Engine& engine, const TableDescription& d, SceneObject& rails) {
+    auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
+    wood->mainTexture = TableTextures::Wood(d.railColor);
     float railTop = 0.f;
     for (const TableBox& rail : d.rails) {
         SceneObject& o = Child(engine, rail.name.empty() ? "Rail" : rail.name, &rails);
@@ -138,11 +122,18 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         o.transform().SetLocalEulerAngles({0.f, yaw, 0.f});
         railTop = std::max(railTop, rail.center.y + hh);
     }
+    return railTop;
+}
+
+/// The sights on the rails' tops: three between each two pockets of a long side, three on each short
+/// side.
+void BuildSights(Engine::Engine& engine, const TableDescription& d, SceneObject& rails, glm::vec2 outer,
+                 float railTop) {
     auto sightMat = Lit(d.diamondColor, 0.6f, 48.f);
     auto sightMesh = Mesh::Disc(20);
     const float hx = d.clothSize.x * 0.5f, hz = d.clothSize.y * 0.5f;
-    const float railMidX = d.bedSize.x * 0.5f + (outerX - d.bedSize.x * 0.5f) * 0.5f;
-    const float railMidZ = d.bedSize.y * 0.5f + (outerZ - d.bedSize.y * 0.5f) * 0.5f;
+    const float railMidX = d.bedSize.x * 0.5f + (outer.x - d.bedSize.x * 0.5f) * 0.5f;
+    const float railMidZ = d.bedSize.y * 0.5f + (outer.y - d.bedSize.y * 0.5f) * 0.5f;
     int sight = 0;
     auto addSight = [&](float x, float z) {
         SceneObject& o = Child(engine, "Sight_" + std::to_string(sight++), &rails);
@@ -160,15 +151,17 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         addSight(railMidX, z);
         addSight(-railMidX, z);
     }
+}
 
-    // ---- pockets: the hole and its leather rim
+/// Each pocket's hole and its leather rim, just above the rails' top.
+void BuildPockets(Engine::Engine& engine, const TableDescription& d, SceneObject& table, float railTop) {
     SceneObject& pockets = Child(engine, "Pockets", &table);
     auto holeMat = std::make_shared<Material>(Engine::ShaderKind::Unlit);
     holeMat->color = {0.015f, 0.015f, 0.02f, 1.f};
     auto linerMat = Lit({0.11f, 0.09f, 0.08f}, 0.35f, 24.f);
     auto holeMesh = Mesh::Disc(40);
     for (const TablePocket& p : d.pockets) {
-        SceneObject& o = Child(engine, "Pocket_" + std::to_string(p.id), &pockets, Layers::Graund);
+        SceneObject& o = Child(engine, "Pocket_" + std::to_string(p.id), &pockets, Engine::Layers::Graund);
         o.transform().SetLocalPosition({p.position.x, 0.f, p.position.z});
         SceneObject& hole = Child(engine, "Hole", &o);
         AddRenderer(hole, holeMesh, holeMat);
@@ -178,8 +171,11 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         AddRenderer(liner, Mesh::Ring(p.radius * 2.f - 0.02f, p.radius * 2.f + 0.3f, 40), linerMat);
         liner.transform().SetLocalPosition({0.f, railTop + 0.015f, 0.f});
     }
+}
 
-    // ---- balls, racked, with their blob shadows
+/// The balls in their rack and the cue ball on its spot, each with its blob shadow.
+void BuildBalls(Engine::Engine& engine, const TableDescription& d, const std::vector<glm::vec3>& rack,
+                TableObjects& out) {
     SceneObject& balls = Child(engine, "Balls", nullptr);
     SceneObject& shadows = Child(engine, "BallShadows", nullptr);
     out.ballsParent = &balls;
@@ -200,7 +196,6 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     // Rack order: apex, then the rows; the black sits in the middle of the third row (index 4), and a
     // solid and a stripe take the back corners.
     const int rackOrder[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
-    const std::vector<glm::vec3> rack = RackPositions(d);
     out.balls.assign(16, nullptr);
     for (const TableBall& b : d.balls) {
         if (b.id < 0 || b.id > 15) continue;
@@ -210,7 +205,7 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
             pos = rack[static_cast<size_t>(at - std::begin(rackOrder))];
         }
         SceneObject& o = Child(engine, "Ball_" + std::to_string(b.id), &balls,
-                               b.kind == 0 ? Layers::MainBall : Layers::Ball);
+                               b.kind == 0 ? Engine::Layers::MainBall : Engine::Layers::Ball);
         auto mat = Lit(glm::vec3(1.f), 0.75f, 90.f);
         mat->mainTexture = TableTextures::Ball(b);
         AddRenderer(o, sphere, mat);
@@ -227,8 +222,11 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         s.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
         s.transform().SetLocalScale(glm::vec3(2.4f));
     }
+}
 
-    // ---- the cue, behind the cue ball, aiming at the rack, its butt raised over the rail
+/// The cue behind the cue ball, aiming at the rack, its butt raised over the rail.
+void BuildCue(Engine::Engine& engine, const TableDescription& d, TableObjects& out) {
+    const float r = d.ballRadius;
     SceneObject& rig = Child(engine, "CueRig", nullptr);
     rig.transform().SetPosition({d.cueBallSpot.x, r, d.cueBallSpot.z});
     rig.transform().SetEulerAngles({0.f, 90.f, 0.f});  // forward +x
@@ -263,8 +261,10 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
         o.transform().SetLocalScale({piece.d1, piece.length, piece.d1});
         z -= piece.length;
     }
+}
 
-    // ---- camera and light
+/// The table camera and the light; the description's ambient light goes to the renderer.
+void BuildCameraAndLight(Engine::Engine& engine, const TableDescription& d, TableObjects& out) {
     SceneObject& cam = Child(engine, "TableCamera", nullptr);
     cam.SetTag("MainCamera");
     auto& camera = cam.AddComponent<Engine::Camera>();
@@ -285,6 +285,37 @@ TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d)
     light.transform().SetEulerAngles(d.light.eulerAngles);
     if (auto* gfx = Engine::GfxModule::Current()) gfx->renderSettings().ambientLight = d.light.ambient;
     out.light = &light;
+}
+
+}  // namespace
+
+std::vector<glm::vec3> TableLook::RackPositions(const TableDescription& d) {
+    const float r = d.ballRadius, gap = d.rackGap;
+    const float pitch = 2.f * r + gap;
+    std::vector<glm::vec3> out;
+    for (int row = 0; row < 5; ++row) {
+        for (int k = 0; k <= row; ++k) {
+            float x = d.rackSpot.x + static_cast<float>(row) * pitch * std::sqrt(3.f) * 0.5f;
+            float z = d.rackSpot.z + (static_cast<float>(k) - static_cast<float>(row) * 0.5f) * pitch;
+            out.push_back({x, r, z});
+        }
+    }
+    return out;
+}
+
+TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d) {
+    TableObjects out;
+    SceneObject& table = Child(engine, "Table", nullptr);
+    out.table = &table;
+    const glm::vec2 outer = BuildClothAndBody(engine, d, table);
+    BuildCushions(engine, d, table);
+    SceneObject& rails = Child(engine, "Rails", &table);
+    const float railTop = BuildRails(engine, d, rails);
+    BuildSights(engine, d, rails, outer, railTop);
+    BuildPockets(engine, d, table, railTop);
+    BuildBalls(engine, d, RackPositions(d), out);
+    BuildCue(engine, d, out);
+    BuildCameraAndLight(engine, d, out);
     return out;
 }
 
