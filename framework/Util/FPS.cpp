@@ -7,6 +7,12 @@
 
 namespace Game {
 
+FPS::FPS() {
+    m_GuiStyle.textColor = {1.f, 1.f, 1.f, 1.f};
+    m_GuiStyle.fontSize = 20;
+    m_GuiStyle.background = false;
+}
+
 void FPS::Start() {
     m_LastRealTimeSinceStartup = static_cast<float>(Engine::Time::realtimeSinceStartup());
 }
@@ -34,11 +40,7 @@ void FPS::Awake() {
 }
 
 void FPS::OnGUI(Engine::UI::Gui& gui) {
-    Engine::UI::GuiStyle style;
-    style.textColor = {1.f, 1.f, 1.f, 1.f};
-    style.fontSize = 20;
-    style.background = false;
-    gui.Label({gui.screenSize().x - 100.f, 0.f, 100.f, 50.f}, Text(), style);
+    gui.Label({gui.screenSize().x - 100.f, 0.f, 100.f, 50.f}, Text(), m_GuiStyle);
 }
 
 std::string FPS::Text() const {

@@ -10,6 +10,8 @@ namespace Game {
 
 class FPS : public Engine::Component, public Engine::UI::IGuiDrawer {
 public:
+    FPS();
+
     /// Seconds of real time per measurement.
     float timeInterval = 0.5f;
 
@@ -34,6 +36,7 @@ private:
     float m_Fps = 0.f;
     float m_RealDeltaTime = 0.f;
     float m_LastRealTimeSinceStartup = 0.f;
+    Engine::UI::GuiStyle m_GuiStyle;  ///< white, 20 pixels, no background
 };
 
 }  // namespace Game
