@@ -7,6 +7,7 @@
 #include "app/SampleScenes.h"
 #include "app/samples/SampleFelt.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/ParticleEffect.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -24,6 +25,9 @@
 #include "ui/RichLabel/QZImageLabel.h"
 #include "ui/Text/UITextTools.h"
 #include "ui/UIFramework.h"
+#include "ui/Util/BaseUIEffect.h"
+#include "ui/Util/UIEffectDepth.h"
+#include "ui/Util/UIRendererDepth.h"
 
 namespace App {
 namespace {
@@ -96,6 +100,30 @@ protected:
     }
 };
 
+// Gold sparkles rising from the button, drawn at its depth among the widgets.
+void AddSparkles(SceneObject& button) {
+    Engine::ParticleSettings sparkle;
+    sparkle.looping = true;
+    sparkle.burstCount = 6;
+    sparkle.emissionRate = 14.f;
+    sparkle.lifetime = 1.2f;
+    sparkle.startSpeed = 150.f;
+    sparkle.spreadDegrees = 60.f;
+    sparkle.startSize = 56.f;
+    sparkle.endSize = 10.f;
+    sparkle.startColor = {1.f, 1.f, 0.75f, 1.f};
+    sparkle.endColor = {1.f, 0.8f, 0.2f, 0.f};
+    sparkle.seed = 7;
+    SceneObject& effect = button.engine().CreateObject("eff_sparkle", &button);
+    effect.transform().SetLocalPosition({0, 20, 0});
+    effect.AddComponent<Engine::ParticleEffect>(sparkle);
+    effect.AddComponent<Game::UI::BaseUIEffect>().checkDisable = false;
+    auto& renderer = effect.AddComponent<Game::UI::Util::UIRendererDepth>();
+    renderer.atlas = UIAtlas::Get("UI/Atlas/Common");
+    renderer.spriteName = "glow";
+    button.AddComponent<Game::UI::Util::UIEffectDepth>();  // keeps the sparkles at the button's depth
+}
+
 void SampleScreenWindow::Build(SceneObject& root) {
     TemplateKit kit(root);
     root.AddComponent<UIPanel>();
@@ -151,6 +179,7 @@ void SampleScreenWindow::Build(SceneObject& root) {
     SceneObject& claim = kit.Button(reward, "btn_claim", "btn_green", {0, -150}, {300, 96}, "Claim", 6);
     kit.Sprite(claim, "icon", "Common", "icon_check", {-100, 4}, {52, 52}, 7);
     claim.FindChild("Label")->transform().SetLocalPosition({22, 5, 0});
+    AddSparkles(claim);
 
     // The bubble under it, pointing at the button.
     auto bubbleTemplate = Engine::TemplateRegistry::Find(Game::UI::BubbleText::kResPath);

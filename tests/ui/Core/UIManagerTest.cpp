@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventListener.h"
@@ -328,6 +331,43 @@ TEST_F(UIManagerTest, DelayDoActionRunsOnGameTimeOnlyWhileTheWindowExists) {
     manager->DestroyWindow<WindowA>();
     RunFor(1.0);
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(UIManagerTest, TweensStartAtFromWaitAFrameAndEndExactlyAtTo) {
+    WindowA* a = manager->ShowWindow<WindowA>();
+    SceneObject& target = engine().CreateObject("target", a->gameObject());
+    int done = 0;
+    a->MoveTo(&target, {1, 2, 3}, {5, 6, 7}, 0.f, [&] { ++done; });
+    EXPECT_EQ(target.transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(done, 0);
+    Step();
+    EXPECT_EQ(target.transform().localPosition(), glm::vec3(5, 6, 7));
+    EXPECT_EQ(done, 1);
+
+    a->ScaleTo(&target, glm::vec3(0), glm::vec3(2), 1.f);  // linear and clamped
+    RunFor(0.5);
+    EXPECT_NEAR(target.transform().localScale().x, 1.f, 0.05f);
+    Engine::Time::SetTimeScale(0.f);  // scaled game time: a paused game holds the tween
+    RunFor(1.0);
+    EXPECT_NEAR(target.transform().localScale().x, 1.f, 0.05f);
+    Engine::Time::SetTimeScale(1.f);
+    RunFor(0.6);
+    EXPECT_EQ(target.transform().localScale(), glm::vec3(2));
+
+    float peak = 0.f;
+    a->MoveTo(
+        &target, glm::vec3(0), glm::vec3(10, 0, 0), 1.f, [&] { ++done; },
+        [](float p) { return p < 1.f ? p * 1.5f : 1.f; });  // a curve may overshoot
+    for (int i = 0; i < 70; ++i) {
+        Step();
+        peak = std::max(peak, target.transform().localPosition().x);
+    }
+    EXPECT_GT(peak, 14.f);
+    EXPECT_EQ(target.transform().localPosition().x, 10.f);
+    EXPECT_EQ(done, 2);
+
+    a->MoveTo(nullptr, glm::vec3(0), glm::vec3(1), 1.f, [&] { ++done; });  // no target: done at once
+    EXPECT_EQ(done, 3);
 }
 
 TEST_F(UIManagerTest, TheWindowServiceDestroysWindowsForTheScenes) {

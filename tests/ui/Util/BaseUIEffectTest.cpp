@@ -2,8 +2,13 @@
 
 #include "engine/core/Layers.h"
 #include "engine/gfx/ParticleEffect.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/UIFixture.h"
 #include "ui/Util/BaseUIEffect.h"
+#include "ui/Util/UIEffectDepth.h"
+#include "ui/Util/UIRendererDepth.h"
 
 using namespace Game::UI;
 
@@ -76,6 +81,55 @@ TEST_F(BaseUIEffectTest, ScalingStartsFromTheRecordedValuesAndPauseFreezes) {
     Step();
     EXPECT_GT(particles->particles().back().age, 0.f);
     EXPECT_FALSE(particles->isPaused());
+}
+
+TEST_F(BaseUIEffectTest, EffectsAreDrawnAtTheDepthOfTheWidgetTheyDecorate) {
+    Engine::SceneObject& panelObject = engine().CreateObject("panel", &uiRoot->sceneObject());
+    panelObject.AddComponent<Engine::UI::UIPanel>();
+    auto widgetAt = [&](const char* name, int depth) -> Engine::UI::UIWidget& {
+        auto& w = engine().CreateObject(name, &panelObject).AddComponent<Engine::UI::UIWidget>();
+        w.SetDepth(depth);
+        return w;
+    };
+    widgetAt("below", 4);
+    widgetAt("above", 6);
+    Engine::UI::UIWidget& star = widgetAt("star", 5);
+    Engine::ParticleSettings settings;
+    settings.burstCount = 3;
+    settings.lifetime = 0.5f;
+    Engine::SceneObject& shown = engine().CreateObject("ps", &star.sceneObject());
+    auto& particles = shown.AddComponent<Engine::ParticleEffect>(settings);
+    Engine::SceneObject& idle = engine().CreateObject("ps_idle", &star.sceneObject());
+    idle.SetActive(false);
+    idle.AddComponent<Engine::ParticleEffect>(settings);
+    auto& depth = star.sceneObject().AddComponent<Util::UIEffectDepth>();
+
+    ASSERT_EQ(depth.rendererDepths().size(), 1u);  // active effects only
+    Util::UIRendererDepth* renderer = depth.rendererDepths().front().Get();
+    ASSERT_EQ(&renderer->sceneObject(), &shown);
+    EXPECT_EQ(renderer->particleRenderer(), &particles);
+    EXPECT_EQ(renderer->depth(), 5);
+    EXPECT_EQ(idle.GetComponent<Util::UIRendererDepth>(), nullptr);
+
+    auto order = [&] {
+        std::vector<std::string> names;
+        for (Engine::UI::UIWidget* w : Engine::UI::UIDrawList::CollectWidgets(*uiRoot))
+            names.push_back(w->sceneObject().name());
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"below", "star", "ps", "above"}));
+    star.SetDepth(7);  // the window was restacked
+    Step();
+    EXPECT_EQ(renderer->depth(), 7);
+    EXPECT_EQ(order().back(), "ps");
+
+    Engine::UI::UIGeometry g;
+    renderer->OnFill(g);
+    EXPECT_EQ(g.QuadCount(), 3);  // one quad per live particle
+    RunFor(0.6);
+    g.Clear();
+    renderer->OnFill(g);
+    EXPECT_TRUE(g.Empty());
 }
 
 }  // namespace
