@@ -9,9 +9,11 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/ScriptInput.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TablePlay.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/SampleFelt.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table pool::engine)
+target_link_libraries(pool PRIVATE pool::table pool::ui pool::engine)
 if(TARGET content)
   add_dependencies(pool content)
 endif()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SampleScenes.h"
+#include "app/samples/SampleFelt.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TweenTypes.h"
 #include "engine/ui/UIAnchor.h"
@@ -87,24 +88,6 @@ struct Builder {
         return b;
     }
 };
-
-/// The felt behind everything: a radial gradient from a lit centre to dark edges.
-std::shared_ptr<UITextureData> FeltTexture() {
-    auto t = std::make_shared<UITextureData>();
-    t->name = "felt";
-    t->width = t->height = 128;
-    t->rgba.resize(128 * 128 * 4);
-    const glm::vec3 centre(0.13f, 0.47f, 0.32f), edge(0.03f, 0.16f, 0.12f);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            float d = glm::length(glm::vec2(x - 63.5f, (y - 63.5f) * 1.3f)) / 90.f;
-            glm::vec3 c = glm::mix(centre, edge, std::clamp(d * d, 0.f, 1.f));
-            size_t i = (static_cast<size_t>(y) * 128 + x) * 4;
-            for (int k = 0; k < 3; ++k) t->rgba[i + k] = static_cast<std::uint8_t>(c[k] * 255.f);
-            t->rgba[i + 3] = 255;
-        }
-    return t;
-}
 
 void BuildTopBar(Builder& b, SceneObject& root, UIRoot& uiRoot) {
     UIPanel& panel = b.Object("TopBar", root).AddComponent<UIPanel>();

@@ -1,0 +1,118 @@
+#include "ui/Generic/GenericMessageTipsWindow.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+namespace Game::UI::Generic {
+
+void GenericMessageTipsWindow::OnInitProperty(UIWindowProperty& property) {
+    property.windowType = UIWindowType::Top;
+    property.bgMaskMode = UIWindowBgMaskMode::None;
+    property.dontDestroy = true;
+}
+
+void GenericMessageTipsWindow::OnInit() {
+    Engine::SceneObject* go = gameObject();
+    m_TipsBg = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_BottomRight/pos_tip/bg_tip"));
+    m_TipsLabel =
+        Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_BottomRight/pos_tip/bg_tip/label_tip"));
+    m_Pos_Middle = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_TopCenter/pos_tip"));
+    m_Pos_BottomRight = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_BottomRight/pos_tip"));
+    HideBackground();
+}
+
+void GenericMessageTipsWindow::HideBackground() {
+    if (Engine::SceneObject* bg = m_TipsBg.Get()) bg->SetActive(false);
+    m_ShowState = ShowState::Hide;
+}
+
+void GenericMessageTipsWindow::OnAfterHide() {
+    HideBackground();
+}
+
+float GenericMessageTipsWindow::tipAlpha() const {
+    Engine::SceneObject* bg = m_TipsBg.Get();
+    auto* w = bg ? bg->GetComponent<Engine::UI::UIWidget>() : nullptr;
+    return w ? w->alpha() : 0.f;
+}
+
+void GenericMessageTipsWindow::SetAlpha(float alpha) {
+    Engine::SceneObject* bg = m_TipsBg.Get();
+    if (auto* w = bg ? bg->GetComponent<Engine::UI::UIWidget>() : nullptr) w->SetAlpha(alpha);
+}
+
+void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle style, float duration,
+                                        float fadeInTime, float fadeOutTime) {
+    Engine::SceneObject* bg = m_TipsBg.Get();
+    if (Engine::SceneObject* labelObject = m_TipsLabel.Get()) {
+        if (auto* label = labelObject->GetComponent<Engine::UI::UILabel>()) {
+            label->SetText(tips);
+            // The background grows with its line.
+            if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
+                const glm::vec2 size = label->printedSize();
+                sprite->SetDimensions(std::max(320, static_cast<int>(size.x) + 96),
+                                      std::max(96, static_cast<int>(size.y) + 48));
+            }
+        }
+    }
+    m_ShowTime = m_FadeInPercent = m_FadeOutPercent = 0.f;
+    if (bg) {
+        bg->SetActive(true);
+        Engine::SceneObject* anchor =
+            style == MessageTipStyle::BottomRight ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get();
+        if (anchor) {
+            bg->SetParent(anchor, false);
+            bg->transform().SetLocalPosition(glm::vec3(0.f));
+        }
+    }
+    m_LifeTime = duration;
+    m_FadeInTime = fadeInTime;
+    m_FadeOutTime = fadeOutTime;
+    if (m_ShowState == ShowState::Show || m_ShowState == ShowState::FadeOut) {
+        m_ShowState = ShowState::Show;
+        SetAlpha(1.f);
+    } else {
+        m_ShowState = ShowState::FadeIn;
+        SetAlpha(0.f);
+    }
+}
+
+void GenericMessageTipsWindow::OnUpdate() {
+    UpdateTips(Engine::Time::unscaledDeltaTime());
+}
+
+void GenericMessageTipsWindow::UpdateTips(float step) {
+    switch (m_ShowState) {
+        case ShowState::FadeIn:
+            m_FadeInPercent += step / std::max(0.0001f, m_FadeInTime);
+            SetAlpha(std::min(1.f, m_FadeInPercent));
+            if (m_FadeInPercent >= 1.f) {
+                m_FadeInPercent = 0.f;
+                m_ShowState = ShowState::Show;
+            }
+            break;
+        case ShowState::Show:
+            m_ShowTime += step;
+            if (m_ShowTime >= m_LifeTime) {
+                m_ShowTime = 0.f;
+                m_ShowState = ShowState::FadeOut;
+            }
+            break;
+        case ShowState::FadeOut:
+            m_FadeOutPercent += step / std::max(0.0001f, m_FadeOutTime);
+            SetAlpha(std::max(0.f, 1.f - m_FadeOutPercent));
+            if (m_FadeOutPercent >= 1.f) {
+                m_FadeOutPercent = 0.f;
+                HideBackground();
+                Hide(true);
+            }
+            break;
+        case ShowState::Hide:
+            break;
+    }
+}
+
+}  // namespace Game::UI::Generic

@@ -1,0 +1,53 @@
+#pragma once
+// The toast: one line that fades in, stays, fades out and hides its window, on real time (it also runs
+// while the game is paused). A new line while one is on screen replaces it at full alpha.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "ui/Core/BaseWindow.h"
+
+namespace Game::UI {
+
+enum class MessageTipStyle { BottomRight = 0, Middle = 1 };
+
+namespace Generic {
+
+class GenericMessageTipsWindow final : public BaseWindow {
+public:
+    static constexpr const char* kResPath = "UI/Prefabs/_Generic/Panel_MessageTips";
+    enum class ShowState { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
+
+    void ShowTips(const std::string& tips, MessageTipStyle style, float duration, float fadeInTime,
+                  float fadeOutTime);
+    /// Advances the toast by `step` seconds of real time.
+    void UpdateTips(float step);
+
+    ShowState state() const { return m_ShowState; }
+    float tipAlpha() const;
+    Engine::SceneObject* tipBackground() const { return m_TipsBg.Get(); }
+
+protected:
+    void OnInitProperty(UIWindowProperty& property) override;
+    void OnInit() override;
+    void OnUpdate() override;
+    void OnAfterHide() override;
+
+private:
+    void SetAlpha(float alpha);
+    void HideBackground();
+
+    Engine::Ref<Engine::SceneObject> m_TipsBg;
+    Engine::Ref<Engine::SceneObject> m_TipsLabel;
+    float m_ShowTime = 0.f;
+    float m_LifeTime = 3.f;
+    float m_FadeInPercent = 0.f;
+    float m_FadeOutPercent = 0.f;
+    float m_FadeInTime = 0.5f;
+    float m_FadeOutTime = 0.5f;
+    Engine::Ref<Engine::SceneObject> m_Pos_Middle;
+    Engine::Ref<Engine::SceneObject> m_Pos_BottomRight;
+    ShowState m_ShowState = ShowState::Hide;
+};
+
+}  // namespace Generic
+}  // namespace Game::UI
