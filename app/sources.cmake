@@ -13,7 +13,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::match pool::table pool::ui pool::engine)
+target_link_libraries(pool PRIVATE pool::screens pool::match pool::table pool::ui pool::engine)
 if(TARGET content)
   add_dependencies(pool content)
 endif()

@@ -130,11 +130,11 @@ void GameListener::Delay(float seconds, std::function<void()> action) {
 }
 
 std::function<void()> GameListener::PauseForQuestion(bool pauseGame) {
-    GameSystem* system = GameSystem::Instance();
-    const bool pausedHere = pauseGame && system && !system->isPause();
-    if (pausedHere) system->PauseGame();
-    return [pausedHere] {
-        if (GameSystem* s = GameSystem::InstanceNotAutoCreate(); pausedHere && s) s->ResumeGame();
+    // A pause already made (by the in-game menu) counts as this question's: answering resumes it.
+    if (pauseGame)
+        if (GameSystem* system = GameSystem::Instance()) system->PauseGame();
+    return [pauseGame] {
+        if (GameSystem* s = GameSystem::InstanceNotAutoCreate(); pauseGame && s) s->ResumeGame();
     };
 }
 

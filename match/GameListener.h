@@ -71,7 +71,7 @@ protected:
     /// Runs `action` after `seconds` of game time, unless this listener is destroyed first.
     void Delay(float seconds, std::function<void()> action);
     static void PlaySound(const char* clip);
-    /// Pauses the game when asked and not yet paused; the returned action resumes only that pause.
+    /// Pauses the game when asked; the returned action resumes it again when it was asked to pause.
     static std::function<void()> PauseForQuestion(bool pauseGame);
 
     GameState m_CurrentGameState = GameState::Playing;
