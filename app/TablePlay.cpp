@@ -2,34 +2,40 @@
 
 #include <algorithm>
 
+#include "app/scenes/LobbyScene.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/GlobalData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gfx/Input.h"
+#include "framework/Scene/SceneLoader.h"
+#include "match/GameListener.h"
+#include "match/MatchHooks.h"
 #include "table/GameResponse.h"
 #include "table/TableBuilder.h"
 
 namespace App {
 namespace {
 
-/// Starts the table for the current mode when the game scene starts; knows no rules of its own.
-class TableStartListener final : public Engine::Component, public Game::Scene::IGameListener {
+/// The game scene's view of the match listener of the mode (the listener lives in the match layer,
+/// which does not know the scene's interface).
+class MatchListenerBridge final : public Engine::Component, public Game::Scene::IGameListener {
 public:
+    void Bind(Game::GameListener* listener) { m_Listener = listener; }
     void StartGame() override {
-        m_State = GameState::Playing;
-        if (Game::GameResponse* facade = Game::GameResponse::Instance())
-            facade->StartZorIdur(Game::GlobalData::playMode);
+        if (Game::GameListener* l = m_Listener.Get()) l->StartGame();
     }
-    GameState CurrentGameState() const override { return m_State; }
-    void AskLeaveGame(bool, bool) override {
-        m_State = GameState::Exit;
-        sceneObject().engine().Quit();
+    GameState CurrentGameState() const override {
+        const Game::GameListener* l = m_Listener.Get();
+        return l ? static_cast<GameState>(l->CurrentGameState()) : GameState::Exit;
+    }
+    void AskLeaveGame(bool animate, bool pauseGame) override {
+        if (Game::GameListener* l = m_Listener.Get()) l->AskLeaveGame(animate, pauseGame);
     }
 
 private:
-    GameState m_State = GameState::Playing;
+    Engine::Ref<Game::GameListener> m_Listener;
 };
 
 /// The power arm's part on a keyboard: Up and Down change the power by a tenth (the cue draws back),
@@ -57,6 +63,14 @@ private:
 }  // namespace
 
 void RegisterTablePlay() {
+    Game::MatchHooks& match = Game::MatchHooks::Get();
+    if (!match.loadLobby) {
+        match.loadLobby = [](Game::MatchHooks::LobbyShow show) {
+            auto data = std::make_shared<Game::Scene::SceneContextData>(
+                "", std::any(static_cast<Game::Scene::LobbyScene::ShowType>(show)));
+            Game::SceneLoader::LoadSceneWithData(Game::SceneType::Lobby, std::move(data));
+        };
+    }
     auto& hooks = Game::Scene::SceneHooks::Get();
     if (!hooks.buildGameTable) {
         hooks.buildGameTable = [](Engine::Engine& engine) {
@@ -65,8 +79,12 @@ void RegisterTablePlay() {
         };
     }
     if (!hooks.createGameListener) {
-        hooks.createGameListener = [](Engine::SceneObject& go, GameMode) -> Engine::Component* {
-            return &go.AddComponent<TableStartListener>();
+        hooks.createGameListener = [](Engine::SceneObject& go, GameMode mode) -> Engine::Component* {
+            Game::GameListener* listener = Game::GameListener::Create(&go, mode);
+            if (!listener) return nullptr;
+            auto& bridge = go.AddComponent<MatchListenerBridge>();
+            bridge.Bind(listener);
+            return &bridge;
         };
     }
 }

@@ -3,17 +3,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "app/LaunchOptions.h"
 #include "app/SampleScenes.h"
 #include "app/ScriptInput.h"
-#include "app/TablePlay.h"
-#include "app/scenes/GameScenes.h"
 #include "app/scenes/LoadData.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -23,9 +21,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "framework/Platform/PlatformServices.h"
-#include "services/PlatformServicesImpl.h"
-#include "ui/UIFramework.h"
 
 namespace {
 
@@ -52,13 +47,8 @@ int Run(const App::LaunchOptions& options) {
         return 1;
     }
 
-    // The window system: the scenes reach it through the framework's window service.
-    Game::UI::UIFramework::Install();
-    Game::Scene::RegisterScenes(engine);
-    App::RegisterTablePlay();
-    // The start-up reaches the advert and statistics listeners through the framework's seam. The
-    // native bridge stays unbound: no native activity exists on the desktop.
-    Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
+    // The game's scenes and the layers above the data layer they reach through their seams.
+    App::RegisterGameScenes(engine);
     std::string start = "Enter";
     const bool sample = !options.scene.empty() && App::IsSampleScene(options.scene);
     if (!options.scene.empty()) {

@@ -3,6 +3,7 @@
 
 add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/GameScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ScriptInput.cpp
@@ -13,7 +14,8 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
 )
-target_link_libraries(pool PRIVATE pool::table pool::controls3d pool::services pool::ui pool::engine)
+target_link_libraries(pool PRIVATE pool::screens pool::match pool::table pool::controls3d pool::services pool::ui
+                                   pool::engine)
 add_dependencies(pool content)
 pool_target_defaults(pool)
 

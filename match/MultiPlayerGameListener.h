@@ -1,0 +1,39 @@
+#pragma once
+// MultiPlayerGameListener: the listener of the versus modes (against the computer, two players on one
+// device, network). Marks whose turn it is on the versus HUD, runs its clocks and opens the versus result
+// window; leaving asks first. Side 0 is the local player (player 1), side 1 the other, -1 between strokes.
+// Main thread.
+#include "match/GameListener.h"
+
+namespace Game {
+
+class IVersusHud;
+
+class MultiPlayerGameListener : public GameListener {
+public:
+    /// The side of a player id: player 1 is local (0), any other player is the other side (1).
+    static int SideOf(int playerId) { return playerId == 1 ? 0 : 1; }
+    /// The countdown ticks for two players on one device, or against the computer on the local turn.
+    static bool ShouldTick(GameMode mode, int side, int remainSeconds, int passSeconds);
+
+    void OnGameEnd(LevelEndInfoPtr info) override;
+    void OnStartRound(GameRoundInfoPtr roundInfo) override;
+    void OnTimeUpdate(int remainSeconds, int passSeconds) override;
+    void OnGameRound(GameRoundInfoPtr roundInfo) override;
+    void OnBallInHole(BallInHoleInfoPtr info) override;
+    void OnShowAimLine(bool isShow) override;
+    void OnDrawAimLine(const IBallAimData& data) override;
+    /// Word 78; OK (word 58) plays on, cancel (word 57) leaves.
+    void AskLeaveGame(bool animate, bool pauseGame) override;
+    void ExitLevel() override;
+    /// Restarts the match of the current mode.
+    void ResetLevel() override;
+
+    int CurrentSide() const { return m_Side; }
+
+private:
+    IVersusHud* Hud(bool create = true) const;
+    int m_Side = -1;
+};
+
+}  // namespace Game
