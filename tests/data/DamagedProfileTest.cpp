@@ -225,7 +225,9 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
         const std::string prefsBefore = DataTest::ReadFile(dir().path() / "prefs.json");
 
         DataTest::LogCapture log;
+        ::testing::internal::CaptureStderr();
         StartUp();
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(Game::GameMgr::Instance()->CanEnterGame);
         const Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
         EXPECT_EQ(player.PlayerHealth(), c.coins);
@@ -238,6 +240,8 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
         // (The preference file is read at its first use, which may be this save.)
         EXPECT_GE(log.Count(c.logged), 1) << "expected a line with: " << c.logged;
         if (!c.saves) {
+            // The player sees it too, not only the run log.
+            EXPECT_NE(standardError.find("cannot be read or written"), std::string::npos) << standardError;
             EXPECT_EQ(DataTest::ReadFile(dir().path() / "prefs.json"), prefsBefore);
             EXPECT_EQ(DataTest::ReadFile(dir().path() / "fecazl"), "not a folder");
             continue;

@@ -6,6 +6,7 @@
 
 #include "app/TableDescription.h"
 #include "app/TableLook.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ TEST(TableDescriptionTest, BadFieldsKeepTheirDefaultsAndRepeatedPocketsAreDroppe
 TEST(TableDescriptionTest, TextThatIsNotAnObjectGivesNothing) {
     EXPECT_FALSE(App::TableDescription::Parse("[1, 2]", "a.json").has_value());
     EXPECT_FALSE(App::TableDescription::Parse("{broken", "b.json").has_value());
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(App::TableDescription::Parse("{\"balls\":" + deep + "}", "c.json").has_value());
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "nested deeper than"), 1);
     EXPECT_FALSE(App::TableDescription::Load("/nonexistent/table.json").has_value());
 }
 
