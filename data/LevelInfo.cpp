@@ -1,5 +1,8 @@
 #include "data/LevelInfo.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Game {
 
 std::shared_ptr<LevelInfo> LevelInfo::Clone() const {
@@ -48,8 +51,9 @@ bool ReadFloat(const Json::Value& object, const char* name, float& field, std::s
     const Json::Value* member = Json::Member(object, name);
     if (!member || member->is_null()) return true;
     auto value = Json::AsDouble(*member);
-    if (!value) {
-        if (error) *error = std::string("\"") + name + "\" is not a number";
+    // Beyond the float range it would be stored as infinity, and written back as null.
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) {
+        if (error) *error = std::string("\"") + name + "\" is not a number a float can hold";
         return false;
     }
     field = static_cast<float>(*value);

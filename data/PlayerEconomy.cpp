@@ -1,6 +1,7 @@
 #include "data/PlayerEconomy.h"
 
 #include "data/MaskedValue.h"
+#include "data/PlayerSaveFormat.h"
 #include "engine/core/Log.h"
 #include "framework/AppConst.h"
 
@@ -61,8 +62,17 @@ void PlayerEconomy::Read(const Json::Value* table) {
     };
 
     SetAdPrice(static_cast<float>(readNumber(Json::Member(*config, "c_adtl"), "c_adtl")));
-    SetEnergyMax(readInt("c_tlmax"));
-    dGB = readInt("c_gold");
+    // A first run saves these at once: a value the restore would refuse must not reach the save.
+    auto startValue = [&](const char* name, int max, int builtIn) {
+        const int value = readInt(name);
+        if (value >= 0 && value <= max) return value;
+        Engine::Log::Error(Engine::Format(
+            "PlayerInfo : InitPlayerInfo() : \"{0}\" is out of range ({1}); the built-in {2} is used", name,
+            value, builtIn));
+        return builtIn;
+    };
+    SetEnergyMax(startValue("c_tlmax", PlayerSaveFormat::MaxEnergy, BuiltInEnergyMax));
+    dGB = startValue("c_gold", PlayerSaveFormat::MaxCoins, BuiltInCoins);
     dTl = EnergyMax();
     const std::array<std::string*, 14> fields = Fields();
     for (size_t i = 0; i < fields.size(); ++i) *fields[i] = Masked::ToText(readInt(kFieldNames[i]));

@@ -6,6 +6,7 @@
 #include "data/DataInfoManager.h"
 #include "data/DataMaster.h"
 #include "data/LevelSetInfo.h"
+#include "framework/AppConst.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void CheckRules(const std::string& text) {
     std::optional<Game::Json::Value> table = Game::DataMaster::ParseTable(text, "Data/Levelinfo.bytes");
     Game::LevelSetInfo rules;
     rules.InitLevelSetInfo(table ? &*table : nullptr);
-    for (int id = 10001; id < 10001 + 64; ++id)
+    for (int id = AppConst::FirstLevelId; id < AppConst::FirstLevelId + 64; ++id)
         if (const Game::LevelSetInfoDetail* level = rules.GetLevelSetInfoDetail(id);
             level && level->LevelID() != id)
             Fuzz::Fail("rules filed under another id");

@@ -76,6 +76,8 @@ def levels():
     write(p, "ball-without-position", json.dumps([{"id": 10001, "balls": [{"ballType": 0, "ballId": 0},
                                                                            {"ballType": 2, "ballId": 8,
                                                                             "posX": 1, "posZ": 2}]}]), "{}")
+    write(p, "ball-beyond-float-range", json.dumps([{"id": 10001, "balls": [{"ballType": 0, "ballId": 0,
+                                                                             "posX": 1e39, "posZ": 0}]}]), "{}")
     write(p, "deep-layout", "[" + json.dumps({"id": 10001}) + "," + deep(100000) + "]", deep(100000))
     write(p, "deep-rule", "[]", '{"Levelinfo":[' + deep(5000) + "]}")
 

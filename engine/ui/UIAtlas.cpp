@@ -2,10 +2,11 @@
 
 #include <stb_image.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/platform/Paths.h"
 
 namespace Engine::UI {
@@ -47,12 +48,12 @@ std::shared_ptr<UITextureData> LoadPng(const std::string& path) {
 }
 
 std::shared_ptr<UIAtlas> UIAtlas::LoadFile(const std::string& jsonPath) {
-    std::ifstream in(jsonPath);
-    if (!in) {
+    std::optional<std::string> text = Files::ReadText(jsonPath);
+    if (!text) {
         Log::Error("UIAtlas : cannot read atlas " + jsonPath);
         return nullptr;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = JsonReader::TryParse<nlohmann::json>(*text, jsonPath);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("UIAtlas : not an atlas file " + jsonPath);
         return nullptr;

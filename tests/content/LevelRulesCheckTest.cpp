@@ -9,11 +9,12 @@
 #include <string>
 
 #include "ContentFiles.h"
+#include "framework/AppConst.h"
 
 namespace ContentCheck {
 namespace {
 
-constexpr int kFirstLevel = 10001;
+constexpr int kFirstLevel = AppConst::FirstLevelId;
 constexpr int kLevelsPerStage = 8;
 
 // The slowest aiming pace (seconds per stroke) at which the three-star score of a time level must still

@@ -1,6 +1,8 @@
 // Start-up over every kind of damaged or hostile profile file a crashing disk or a player could leave:
 // the profile always ends ready, keeps the progress some file still holds, says what happened in the
 // log, and the next save leaves a backup the game reads back.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -225,7 +227,9 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
         const std::string prefsBefore = DataTest::ReadFile(dir().path() / "prefs.json");
 
         DataTest::LogCapture log;
+        ::testing::internal::CaptureStderr();
         StartUp();
+        const std::string standardError = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(Game::GameMgr::Instance()->CanEnterGame);
         const Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
         EXPECT_EQ(player.PlayerHealth(), c.coins);
@@ -238,6 +242,8 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
         // (The preference file is read at its first use, which may be this save.)
         EXPECT_GE(log.Count(c.logged), 1) << "expected a line with: " << c.logged;
         if (!c.saves) {
+            // The player sees it too, not only the run log.
+            EXPECT_NE(standardError.find("cannot be read or written"), std::string::npos) << standardError;
             EXPECT_EQ(DataTest::ReadFile(dir().path() / "prefs.json"), prefsBefore);
             EXPECT_EQ(DataTest::ReadFile(dir().path() / "fecazl"), "not a folder");
             continue;
@@ -305,28 +311,55 @@ TEST(DamagedTablesTest, LayoutsWithoutIdOrBallPlaceAreLeftOutAndAnEmptyFileIsLog
     EXPECT_EQ(log.Count(Engine::LogType::Error, "has no place on the cloth; that ball is skipped"), 2);
 }
 
-// A first run without the economy table starts from the built-in values, and its save is one the game
-// reads back without a complaint.
-TEST(DamagedTablesTest, FirstRunWithoutTheEconomyTableSavesWhatTheGameReadsBack) {
+// A first run without a usable economy table starts from the built-in values, and its save is one the
+// game reads back without a complaint.
+TEST(DamagedTablesTest, FirstRunWithoutAUsableEconomyTableSavesWhatTheGameReadsBack) {
+    using Game::PlayerEconomy;
+    auto table = [](int gold, int energyMax) {
+        return Value{{"Configdata", Value::array({{{"c_gold", gold}, {"c_tlmax", energyMax}}})}};
+    };
+    struct Case {
+        const char* name;
+        std::optional<Value> table;
+        const char* logged;
+        int coins;
+        int energy;
+    };
+    const Case cases[] = {
+        {"no table", std::nullopt, "has no \"Configdata\" record", PlayerEconomy::BuiltInCoins,
+         PlayerEconomy::BuiltInEnergyMax},
+        {"no record", Value{{"Configdata", Value::array()}}, "has no \"Configdata\" record",
+         PlayerEconomy::BuiltInCoins, PlayerEconomy::BuiltInEnergyMax},
+        {"negative coins", table(-5, 10), "\"c_gold\" is out of range", PlayerEconomy::BuiltInCoins, 10},
+        {"energy beyond what a save holds", table(300, INT32_MAX), "\"c_tlmax\" is out of range", 300,
+         PlayerEconomy::BuiltInEnergyMax},
+    };
     AppConst::GameVerison = "release";
-    DataTest::ProfileFixture first;
-    DataTest::LogCapture log;
-    first.player->InitPlayerInfo(nullptr);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "has no \"Configdata\" record"), 1);
-    EXPECT_EQ(first.player->PlayerHealth(), Game::PlayerEconomy::BuiltInCoins);
-    EXPECT_EQ(first.player->PlayerEnergy(), Game::PlayerEconomy::BuiltInEnergyMax);
-    EXPECT_EQ(first.player->PlayerEnergyMax(), Game::PlayerEconomy::BuiltInEnergyMax);
-    EXPECT_EQ(first.player->RecoverInterval(), Game::PlayerEconomy::BuiltInRecoverSeconds);
-    first.player->SerializableSavePlayerInfo();
-    const std::string save = first.player->ToSaveJson();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value* parsed = c.table ? &*c.table : nullptr;
+        DataTest::ProfileFixture first;
+        DataTest::LogCapture log;
+        first.player->InitPlayerInfo(parsed);
+        EXPECT_EQ(log.Count(Engine::LogType::Error, c.logged), 1);
+        EXPECT_EQ(first.player->PlayerHealth(), c.coins);
+        EXPECT_EQ(first.player->PlayerEnergy(), c.energy);
+        EXPECT_EQ(first.player->PlayerEnergyMax(), c.energy);
+        if (!c.table) {
+            EXPECT_EQ(first.player->RecoverInterval(), PlayerEconomy::BuiltInRecoverSeconds);
+        }
+        first.player->SerializableSavePlayerInfo();
+        const std::string save = first.player->ToSaveJson();
 
-    DataTest::ProfileFixture second;
-    second.player->InitPlayerInfo(nullptr);
-    DataTest::LogCapture restoreLog;
-    second.player->onReceive(Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, save);
-    EXPECT_TRUE(second.ready);
-    EXPECT_EQ(restoreLog.Count(Engine::LogType::Error, ""), 0) << save;
-    EXPECT_EQ(second.player->PlayerHealth(), Game::PlayerEconomy::BuiltInCoins);
+        DataTest::ProfileFixture second;
+        second.player->InitPlayerInfo(parsed);
+        DataTest::LogCapture restoreLog;
+        second.player->onReceive(Game::UpdateMsg::UPDATE_MSG_PLAYERINFO, save);
+        EXPECT_TRUE(second.ready);
+        EXPECT_EQ(restoreLog.Count(Engine::LogType::Error, ""), 0) << save;
+        EXPECT_EQ(second.player->PlayerHealth(), c.coins);
+        EXPECT_EQ(second.player->PlayerEnergy(), c.energy);
+    }
     AppConst::GameVerison = "alpha";
 }
 

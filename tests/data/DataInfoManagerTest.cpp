@@ -66,9 +66,11 @@ TEST_F(DataInfoManagerTest, FillTakesTheRulesOfArcadeLevelsOnlyAndCopiesAreIndep
 TEST_F(DataInfoManagerTest, BadRecordsAreSkippedAndABrokenFileAddsNothing) {
     DataTest::LogCapture log;
     layouts.ParseData(
-        Bytes(R"([{"id": 1}, {"id": "x"}, {"id": 1}, {"id": 2, "balls": [{"posX": "far"}]}, {"id": 3}])"));
+        Bytes(R"([{"id": 1}, {"id": "x"}, {"id": 1}, {"id": 2, "balls": [{"posX": "far"}]}, {"id": 3},
+                 {"id": 4, "balls": [{"posX": 1e39, "posZ": 0}]}])"));
     EXPECT_EQ(layouts.GetAllLevelIds(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "DataInfoManager : ParseData()"), 3);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "DataInfoManager : ParseData()"), 4);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "\"posX\" is not a number a float can hold"), 2);
     Game::DataInfoManager broken;
     broken.ParseData(Bytes("[{\"id\": 1},"));
     EXPECT_EQ(broken.GetLevelCount(), 0);

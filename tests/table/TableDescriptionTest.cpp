@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "support/LogCapture.h"
 #include "table/TableDescription.h"
 #include "table/TableLook.h"
 
@@ -76,6 +77,10 @@ TEST(TableDescriptionTest, BadFieldsKeepTheirDefaults) {
 TEST(TableDescriptionTest, TextThatIsNotAnObjectGivesNothing) {
     EXPECT_FALSE(Game::TableDescription::Parse("[1, 2]", "a.json").has_value());
     EXPECT_FALSE(Game::TableDescription::Parse("{broken", "b.json").has_value());
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Game::TableDescription::Parse("{\"balls\":" + deep + "}", "c.json").has_value());
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "nested deeper than"), 1);
     EXPECT_FALSE(Game::TableDescription::Load("/nonexistent/table.json").has_value());
 }
 

@@ -9,6 +9,7 @@
 
 #include "UITestWorld.h"
 #include "engine/ui/UISprite.h"
+#include "support/LogCapture.h"
 
 using namespace Engine::UI;
 
@@ -97,6 +98,8 @@ TEST(UISpriteTest, AtlasFilesLoadAndBadOnesAreRefused) {
              {"name":"台球_黄","x":0,"y":0,"w":4,"h":4,"border":[1,1,1,1]},
              {"name":"outside","x":6,"y":0,"w":4,"h":4}]})";
     std::ofstream(dir / "UI/Atlas/Evil.json") << R"({"texture":"../../secret.png","sprites":[]})";
+    std::ofstream(dir / "UI/Atlas/Deep.json") << R"({"texture":"Test.png","sprites":)"
+                                              << std::string(100000, '[') << std::string(100000, ']') << "}";
 
     UIAtlas::SetContentRoot(dir.string());
     UIAtlas::ClearCache();
@@ -110,6 +113,9 @@ TEST(UISpriteTest, AtlasFilesLoadAndBadOnesAreRefused) {
     EXPECT_EQ(UIAtlas::Get("UI/Atlas/Test"), atlas);  // cached
     EXPECT_EQ(UIAtlas::Get("UI/Atlas/Evil"), nullptr);
     EXPECT_EQ(UIAtlas::Get("../Atlas/Test"), nullptr);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(UIAtlas::Get("UI/Atlas/Deep"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "nested deeper than"), 1);
     UIAtlas::SetContentRoot("");
     UIAtlas::ClearCache();
     fs::remove_all(dir);
