@@ -222,7 +222,7 @@ void HTTPClient::OnReply(Step step, const Reply& reply) {
     SpecialDebug::Log(texts.content + Net::ForLog(reply.text), 0);
     Value parsed;
     try {
-        parsed = Value::parse(reply.text);
+        parsed = Game::Json::Parse(reply.text);
     } catch (const std::exception&) {
         return Fail(step, "the reply is not JSON");
     }

@@ -136,7 +136,7 @@ private:
     void dealNetMessage(const std::string& text) {
         // Whatever the server sends, a bad message is dropped here and never reaches the I/O loop.
         try {
-            const Game::Json::Value message = Game::Json::Value::parse(text);
+            const Game::Json::Value message = Game::Json::Parse(text);
             const Game::Json::Value* mField = Game::Json::Member(message, "m");
             std::optional<int32_t> kind = mField ? Game::Json::AsInt32(*mField) : std::nullopt;
             if (!kind) return Drop("it has no message kind", text);

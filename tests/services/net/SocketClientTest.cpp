@@ -66,8 +66,12 @@ TEST_F(SocketClientTest, LoginPacketCarriesTheUserIdTokenAndServerTime) {
 TEST_F(SocketClientTest, OnlyRepliesWithStatusOneAreQueuedInOrder) {
     ConnectAndLogin();
     Bytes stream;
-    for (const char* body : {R"({"m":10,"s":1,"a":1})", R"({"m":2,"s":1,"note":"push"})", R"({"m":10,"s":0})",
-                             "not json", R"({"s":1})", R"({"m":12})", R"({"m":11,"s":1})"}) {
+    // Nested deeper than any message of the game: refused by the reader before it could recurse.
+    const std::string deep = R"({"m":10,"s":1,"x":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    for (const std::string& body :
+         {std::string(R"({"m":10,"s":1,"a":1})"), std::string(R"({"m":2,"s":1,"note":"push"})"),
+          std::string(R"({"m":10,"s":0})"), std::string("not json"), std::string(R"({"s":1})"),
+          std::string(R"({"m":12})"), deep, std::string(R"({"m":11,"s":1})")}) {
         const Bytes packet = Frame(body);
         stream.insert(stream.end(), packet.begin(), packet.end());
     }
@@ -78,7 +82,7 @@ TEST_F(SocketClientTest, OnlyRepliesWithStatusOneAreQueuedInOrder) {
     EXPECT_FALSE(queue->TryPop());
     EXPECT_EQ(log.Count(R"(推送消息----------> {"m":2,"s":1,"note":"push"})"), 1);
     EXPECT_EQ(log.Count("服务器消息返回错误, MID = 10"), 1);
-    EXPECT_EQ(log.Count("dropped a message"), 3);
+    EXPECT_EQ(log.Count("dropped a message"), 4);
     EXPECT_TRUE(client.IsConnected());  // a bad message costs only itself
 }
 
