@@ -139,6 +139,7 @@ public:
     void UpdateUI(const LevelInfoPtr& gpInfo);
 
     void OnEnable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
