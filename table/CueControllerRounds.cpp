@@ -43,7 +43,8 @@ void CueController::GoBackLastCueState(int round, bool isFoul) {
     d->isBackRound = true;
     auto findIn = [](const std::vector<BallController*>* list, int id) -> BallController* {
         if (!list) return nullptr;
-        auto found = std::find_if(list->begin(), list->end(), [id](BallController* b) { return b->id == id; });
+        auto found =
+            std::find_if(list->begin(), list->end(), [id](BallController* b) { return b->id == id; });
         return found == list->end() ? nullptr : *found;
     };
     auto roundList = [round](std::map<int, std::vector<BallController*>>& records) {

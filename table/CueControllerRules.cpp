@@ -52,9 +52,11 @@ bool CueController::CheckFoul(int round) {
         FoulContent = Word(word);
         return true;
     };
-    if (std::any_of(others.begin(), others.end(), [](BallController* b) { return b->isMain; })) return foul(41);
+    if (std::any_of(others.begin(), others.end(), [](BallController* b) { return b->isMain; }))
+        return foul(41);
     // The black drops alone, in a stroke after the last solid.
-    const bool black = std::any_of(targets.begin(), targets.end(), [](BallController* b) { return b->id == 8; });
+    const bool black =
+        std::any_of(targets.begin(), targets.end(), [](BallController* b) { return b->id == 8; });
     if (black && (targets.size() > 1 || !d->blackIsTarget)) return foul(43);
     if ((!targets.empty() || !others.empty()) && d->firstHitBall && d->firstHitBall->id >= 9) return foul(42);
     return false;
@@ -169,7 +171,8 @@ void CueController::ClearBallEff() {
 
 Engine::Transform* CueController::GetDoubleGoldHolle() const {
     const LevelSetInfoDetail* rules = cueControllerData->levelSetInfo;
-    HolleController* hole = rules ? GetHoleById(rules->DoubleScorePocket(cueControllerData->roundNumber)) : nullptr;
+    HolleController* hole =
+        rules ? GetHoleById(rules->DoubleScorePocket(cueControllerData->roundNumber)) : nullptr;
     return hole ? &hole->transform() : nullptr;
 }
 

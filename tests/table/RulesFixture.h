@@ -20,13 +20,9 @@ namespace TableTest {
 class RuleWords final : public Game::ILanguageSource {
 public:
     std::optional<std::string> GetWord(int id) const override {
-        static const std::map<int, std::string> words = {
-            {17, "Time -{0}s"},
-            {18, "Cues -{0}"},
-            {41, "Cue ball potted."},
-            {42, "Wrong ball first."},
-            {43, "Black too early."},
-            {44, "Nothing potted."}};
+        static const std::map<int, std::string> words = {{17, "Time -{0}s"},       {18, "Cues -{0}"},
+                                                         {41, "Cue ball potted."}, {42, "Wrong ball first."},
+                                                         {43, "Black too early."}, {44, "Nothing potted."}};
         auto it = words.find(id);
         return it == words.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
@@ -52,7 +48,7 @@ protected:
 
     /// Solids 1 to 4, the black and stripe 9 spread over the cloth; the cue ball on the left.
     static std::vector<Game::BallInfo> Balls() {
-        return {{0, 0, -6.f, 0.f}, {1, 1, -2.f, 2.f},  {1, 2, 0.f, 2.f},  {1, 3, 2.f, 2.f},
+        return {{0, 0, -6.f, 0.f}, {1, 1, -2.f, 2.f}, {1, 2, 0.f, 2.f},  {1, 3, 2.f, 2.f},
                 {1, 4, 4.f, 2.f},  {2, 8, 0.f, -2.f}, {-1, 9, 4.f, -2.f}};
     }
 
@@ -75,8 +71,8 @@ protected:
             record->CueNumber = rules.cues;
             record->Cuetime = rules.seconds;
         }
-        facade->OnGameUITip += Game::Delegate<void(std::string)>::FromCallable(
-            [this](std::string tip) { tips.push_back(tip); });
+        facade->OnGameUITip +=
+            Game::Delegate<void(std::string)>::FromCallable([this](std::string tip) { tips.push_back(tip); });
         facade->OnCueCombo += Game::Delegate<void(Game::ComboEffType, int, int)>::FromCallable(
             [this](Game::ComboEffType type, int combo, int percent) {
                 combos.push_back({static_cast<int>(type), combo, percent});
@@ -87,8 +83,9 @@ protected:
             [this](Game::LevelEndInfoPtr info) { ends.push_back(info); });
         facade->OnGameFallBack += Game::Delegate<void(Game::LevelInfoPtr)>::FromCallable(
             [this](Game::LevelInfoPtr info) { fallBacks.push_back(info); });
-        facade->OnTimeUpdate += Game::Delegate<void(int, int)>::FromCallable(
-            [this](int left, int passed) { clock.push_back({left, passed}); });
+        facade->OnTimeUpdate += Game::Delegate<void(int, int)>::FromCallable([this](int left, int passed) {
+            clock.push_back({left, passed});
+        });
         Start(record);
     }
 
@@ -126,7 +123,8 @@ protected:
     }
     bool OnTable(int id) {
         const auto& list = data().ballControllers;
-        return std::find(list.begin(), list.end(), Ball(id)) != list.end() && Ball(id)->sceneObject().activeSelf();
+        return std::find(list.begin(), list.end(), Ball(id)) != list.end() &&
+               Ball(id)->sceneObject().activeSelf();
     }
     glm::vec2 At(int id) {
         const glm::vec3 p = Ball(id)->transform().localPosition();
