@@ -65,12 +65,15 @@ void CueController::GoBackLastCueState(int round, bool isFoul) {
     }
     d->BallInHolleRecords.erase(round);
     d->OtherBallInHolleRecords.erase(round);
+    // The solids of the round may be back: the round start decides the black's target state again.
+    d->blackIsTarget = false;
     if (isFoul) {
         // The penalty and the score reset of the foul stand.
         UpdateUI(CurrentRoundRecord(d->cueNumber, d->_cuePlayTime));
     } else {
         d->_cuePlayTime = snap->Cuetime;
         d->cuePlayTime = static_cast<float>(snap->Cuetime);
+        d->timeSecond = 0.f;  // the snapshot keeps whole seconds
         d->cueNumber = snap->CueNumber;
         d->SetScore(snap->CueScore);
         UpdateUI(snap->Clone());

@@ -286,6 +286,7 @@ void CueController::RestartGame(const LevelInfoPtr& gpInfo) {
     d->cueNumber = cues;
     d->_cuePlayTime = seconds;
     d->cuePlayTime = static_cast<float>(seconds);
+    d->timeSecond = 0.f;  // the granted seconds start whole
     UpdateUI(CurrentRoundRecord(cues, seconds));
 
     OnNextRound();

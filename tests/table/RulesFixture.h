@@ -39,6 +39,12 @@ struct LevelRules {
     std::string doublePockets = "[]";
 };
 
+/// An OnCueCombo event: its type, combo count and score percent.
+struct Combo {
+    int type, combo, percent;
+    bool operator==(const Combo&) const = default;
+};
+
 class RulesFixture : public TableFixture {
 protected:
     void TearDown() override {
@@ -63,7 +69,7 @@ protected:
                                  ", \"c_star3\": " + std::to_string(rules.star3) +
                                  ", \"c_pocketDouble\": " + rules.doublePockets +
                                  ", \"c_pocketDead\": [], \"c_pocketIce\": []}]}";
-        const Json::Value parsed = Json::ParseWithBomRetry(text);
+        const Game::Json::Value parsed = Game::Json::ParseWithBomRetry(text);
         dataMgr->GameLevelSetInfo().InitLevelSetInfo(&parsed);
         Game::LocalizationManager::SetLanguageSource(std::make_shared<RuleWords>());
         if (!record) {
@@ -131,10 +137,6 @@ protected:
         return {p.x, p.z};
     }
 
-    struct Combo {
-        int type, combo, percent;
-        bool operator==(const Combo&) const = default;
-    };
     std::vector<std::string> tips;
     std::vector<Combo> combos;
     std::vector<Game::BallInHoleInfoPtr> pocketed;
