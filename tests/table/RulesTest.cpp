@@ -296,7 +296,8 @@ TEST_F(RulesTest, ALevelContinuedAtRoundSixResumesWithItsCountersAndUndoesOnlyAf
     EXPECT_EQ(data().score, 1200);
     EXPECT_EQ(Ball(1), nullptr);
     EXPECT_FALSE(facade->GoBakLastCueState());
-    const Game::LevelInfoPtr copy = facade->SaveProgress();
+    // The profile asks through the data layer's seam.
+    const Game::LevelInfoPtr copy = Game::GameTableLink::SaveProgress();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->CueRound, 6);
     EXPECT_EQ(copy->CueScore, 1200);
