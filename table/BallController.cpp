@@ -107,10 +107,10 @@ void BallController::ScriptedFirstContact() {
         "ClearCurrentHitBall");
     if (BodyInitializer* hitInit = hit->bodyInitializer) {
         // One shot: the struck ball leaves along the predicted line when its body comes next step.
-        // Keyed by the struck ball, so the handler removes itself by an equal value (a handler holding
-        // itself would never be freed).
+        // Keyed by the struck ball, so the handler removes itself by a rebuilt value and holds no
+        // reference to itself.
         using Handler = Delegate<void(BodyInitializer&)>;
-        constexpr const char* kTag = "FirstContactVelocity";
+        static constexpr const char* kTag = "ScriptedFirstContact";
         hitInit->OnActivate += Handler::FromLambda(hit, kTag, [data, hit](BodyInitializer& init) {
             init.OnActivate -= Handler::FromLambda(hit, kTag, [](BodyInitializer&) {});
             const float shot = glm::length(data->ballShotVelocity);

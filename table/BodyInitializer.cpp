@@ -18,7 +18,8 @@ constexpr float kAngularDrag = 0.7f;
 }  // namespace
 
 Engine::Rigidbody* BodyInitializer::body() const {
-    return sceneObject().GetComponent<Engine::Rigidbody>();
+    Engine::Rigidbody* b = m_Body.Get();
+    return b && !b->destroyQueued() ? b : nullptr;
 }
 
 void BodyInitializer::InitializeBodies(float mass) {
@@ -51,6 +52,7 @@ void BodyInitializer::FixedUpdate() {
     if (haveBody && !body()) {
         const CueControllerData* data = cueController ? cueController->cueControllerData : nullptr;
         auto& b = sceneObject().AddComponent<Engine::Rigidbody>();
+        m_Body = &b;
         b.SetIsKinematic(true);
         transform().SetPosition(position);
         b.SetConstraints(Engine::FreezePositionY);

@@ -233,55 +233,6 @@ Engine::Routine CueController::StartRoutine() {
     DeActivateAll();
 }
 
-// ---------------------------------------------------------------- snapshots (the table's minimum)
-
-void CueController::SaveRound(int round) {
-    CueControllerData* d = cueControllerData;
-    auto snap = std::make_shared<LevelInfo>();
-    snap->id = d->m_gpInfo ? d->m_gpInfo->id : 0;
-    snap->balls.emplace();
-    for (BallController* b : d->ballControllers) {
-        const glm::vec3 local = b->transform().localPosition();
-        snap->balls->push_back({b->ballType, b->id, local.x, local.z});
-    }
-    snap->CueRound = round;
-    snap->Cuetime = d->_cuePlayTime;
-    snap->CueNumber = d->cueNumber;
-    snap->CueScore = d->score;
-    d->CueRoundStates[round] = snap;
-}
-
-void CueController::GoBackLastCueState(int round, bool isFoul) {
-    CueControllerData* d = cueControllerData;
-    auto it = d->CueRoundStates.find(round);
-    if (it == d->CueRoundStates.end() || !it->second) {
-        Engine::Log::Info("撤回失败,没有数据");
-        return;
-    }
-    const LevelInfoPtr snap = it->second;
-    d->roundNumber = round;
-    for (const BallInfo& info : snap->balls.value_or(std::vector<BallInfo>{})) {
-        auto found = std::find_if(d->startBallControllers.begin(), d->startBallControllers.end(),
-                                  [&](BallController* b) { return b->id == info.ballId; });
-        if (found == d->startBallControllers.end()) continue;
-        BallController* b = *found;
-        b->AwakeBall();
-        b->transform().SetLocalPosition({info.posX, d->ballRadius, info.posZ});
-        if (b->bodyInitializer) b->bodyInitializer->position = b->transform().position();
-        b->UpdateShadow();
-    }
-    d->BallInHolleRecords.erase(round);
-    d->OtherBallInHolleRecords.erase(round);
-    if (!isFoul) {
-        d->cueNumber = snap->CueNumber;
-        d->_cuePlayTime = snap->Cuetime;
-        d->cuePlayTime = static_cast<float>(snap->Cuetime);
-        d->SetScore(snap->CueScore);
-    }
-    Fire(&GameResponse::OnGameFallBack, snap);
-    OnStartRound(round);
-}
-
 // ---------------------------------------------------------------- aiming
 
 glm::vec3 CueController::CueBallPosition() const {
@@ -745,10 +696,6 @@ bool CueController::CheckBallInHoleByRound(int round) const {
     return it != cueControllerData->BallInHolleRecords.end() && !it->second.empty();
 }
 
-bool CueController::CheckFoul(int /*round*/) {
-    return cueControllerData->isMainInHole;
-}
-
 void CueController::OnRoundMoment() {
     CueControllerData* d = cueControllerData;
     const int r = d->roundNumber;
@@ -792,6 +739,8 @@ void CueController::OnStartRound(int /*round*/) {
     if (d->levelSetInfo && d->levelSetInfo->LevelType() == 1) d->CountcuePlayTime = true;
     ShowCue(true);
     ClearBallEff();
+    ClearDoublHoleEff();
+    if (!d->isFoulRound) CheckDoubleHoleAndBallInRound();
     ControleCueLookAtMinBall();
     MyDrawLineAndSphere(glm::vec3(0.f), glm::vec3(0.f), false);
     ShowTargetBallEff();
@@ -799,58 +748,6 @@ void CueController::OnStartRound(int /*round*/) {
 
 void CueController::Update() {
     if (cueControllerData && cueControllerData->CountcuePlayTime) CheckGameEnd();
-}
-
-bool CueController::CheckGameEnd() {
-    CueControllerData* d = cueControllerData;
-    if (d->isEnd) return true;
-    if (!d->CountcuePlayTime || !d->levelSetInfo || d->levelSetInfo->LevelType() != 1) return false;
-    const float dt = sceneObject().engine().time().deltaTime;
-    if (d->cuePlayTime - dt < 0.f) {
-        d->isEnd = true;
-        d->cuePlayTime = 0.f;
-        d->_cuePlayTime = 0;
-        d->CountcuePlayTime = false;
-        Engine::Log::Info("Game is Fail(时间到了)!");
-        d->isWin = false;
-        auto end = std::make_shared<LevelEndInfo>();
-        end->LevelId = d->m_gpInfo ? d->m_gpInfo->id : 0;
-        end->levelSetInfoDetail = d->levelSetInfo;
-        end->Score = d->score;
-        end->Left_Cue = d->cueNumber;
-        end->ballControllers = &d->ballControllers;
-        Fire(&GameResponse::OnGameEnd, end);
-        if (d->cueFSMController) d->cueFSMController->SetEnabled(false);
-        ShowCue(false);
-        return true;
-    }
-    d->cuePlayTime -= dt;
-    d->timeSecond += dt;
-    if (d->timeSecond > 1.f) {
-        d->timeSecond -= 1.f;
-        d->_cuePlayTime = std::max(0, d->_cuePlayTime - 1);
-        Fire(&GameResponse::OnTimeUpdate, d->_cuePlayTime, d->playTime - d->_cuePlayTime);
-    }
-    return false;
-}
-
-void CueController::BallInHoleCallBack(BallController* ball, int holeid) {
-    CueControllerData* d = cueControllerData;
-    const int r = d->roundNumber;
-    if (ball->id >= 1 && ball->id <= 8)
-        d->BallInHolleRecords[r].push_back(ball);
-    else
-        d->OtherBallInHolleRecords[r].push_back(ball);
-    auto info = std::make_shared<BallInHoleInfo>();
-    info->BallId = ball->id;
-    info->HoleId = holeid;
-    info->Round = r;
-    info->Score = d->score;
-    info->Start = d->start;
-    info->holleWorldPos = transform().position();
-    info->levelSetInfoDetail = d->levelSetInfo;
-    info->ballControllers = &d->ballControllers;
-    Fire(&GameResponse::OnBallInHole, info);
 }
 
 void CueController::OnBallIsOut(bool isOut) {

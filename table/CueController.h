@@ -42,7 +42,7 @@ public:
     virtual void GoBackLastCueState(int round, bool isFoul);
     virtual void Init(CueControllerData* data);
     /// The penalty of the level type.
-    virtual void Punishment() {}
+    virtual void Punishment();
     virtual void TouchMoveDispatcher(const glm::vec3& lastTouch, const glm::vec3& curTouch);
     virtual BallController* TouchBeginDispatcher(const glm::vec3& curTouch);
     virtual void TouchEndDispatcher(const glm::vec3& curTouch);
@@ -56,10 +56,9 @@ public:
     virtual void OnNextRound();
     /// The end test; also runs the level clock's step on time levels. True when the game ended.
     virtual bool CheckGameEnd();
-    /// The stroke of `round` was a foul. Here: the cue ball went down (the table's minimum, so that
-    /// it comes back); the rules of a mode replace it.
+    /// The fouls of a judged round, first match wins; sets FoulContent to the foul's text.
     virtual bool CheckFoul(int round);
-    /// A ball went down: recorded for the round and reported. The rules of a mode score it.
+    /// A ball went down in the current round: recorded, scored and reported.
     virtual void BallInHoleCallBack(BallController* ball, int holeid);
     virtual void OnBallHitEnter(BallController* /*ball*/, const std::string& /*layerName*/) {}
     virtual void showTargetBallEff(BallController* hitBall);
@@ -109,9 +108,35 @@ public:
     void CheckAllIsSleeping();
     bool CheckBallInHoleByRound(int round) const;
     void OnBallIsOut(bool isOut);
-    void ClearBallEff() {}
+    void ClearBallEff();
     /// Every ball's body put to rest.
     void DeActivateAll();
+
+    // ---- single-player rules and scoring (CueControllerRules.cpp) ----
+    /// The end bonus: 1000 a cue left, or 50 a second left; 0 without rules.
+    int CalculateEndScore() const;
+    /// Stars 0..3 of the current score, also kept as the data's star count; 0 without rules.
+    int CalculateStart();
+    /// No solid (ids 1 to 7) is left on the table.
+    bool IsAllPureBallInHole() const;
+    /// The ball follows in sequence a target ball pocketed in the round before.
+    bool CheckComboBall(const BallController* bc) const;
+    /// The pocket scores double in the current round.
+    bool CheckDoubleGoldHole(int holeId) const;
+    /// The pocket that scores double this round, or none.
+    Engine::Transform* GetDoubleGoldHolle() const;
+    /// Round-start markers: the balls that would score in sequence and the double-score pocket.
+    void CheckDoubleHoleAndBallInRound();
+    void ClearDoublHoleEff();
+    /// Relive after a lost level: the level plays on with the cues and seconds granted in `gpInfo`
+    /// (its CueNumber and Cuetime; the profile's configured amounts when none is given).
+    void RestartGame(const LevelInfoPtr& gpInfo);
+
+    // ---- round snapshots and continue (CueControllerRounds.cpp) ----
+    /// A copy of the round's snapshot for the continue save, or none (logged).
+    LevelInfoPtr SaveProgress(int round) const;
+    /// The screens refresh cues or clock, score and target balls from `gpInfo`.
+    void UpdateUI(const LevelInfoPtr& gpInfo);
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -125,6 +150,13 @@ protected:
     Engine::Routine WaitWhenAllIsSleeping();
     Engine::Routine WaitAndShowLineAndSphere(bool isFirst);
     glm::vec3 AimDirection() const;
+    /// The level clock's step for a frame of `dt` seconds; a time-out ends the level as lost.
+    void CountPlayTime(float dt);
+    /// The end handling once IsEnd is set: the end record, its event, and the table put at rest.
+    void EndGame();
+    /// A new record of the current round's snapshot balls (none without a snapshot) with these cues
+    /// and seconds, the score and the round number: what the screens show after a restore or an end.
+    LevelInfoPtr CurrentRoundRecord(int cues, int seconds) const;
     glm::vec3 CueBallPosition() const;
 };
 

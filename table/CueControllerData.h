@@ -139,6 +139,10 @@ public:
     bool canSaveProgress = false;
     const LevelSetInfoDetail* levelSetInfo = nullptr;
     bool isEnd = false, isWin = false;
+    /// Round-start markers: the balls that would score in sequence, and this round's double-score pocket
+    /// (-1: none).
+    std::vector<int> sequenceBallIds;
+    int doubleHoleId = -1;
 
     // ---- sound names and effect paths ----
     static inline const char* const adClips[6] = {"Hit_6 #1", "Hit_5 #1", "Hit_4 #1",

@@ -34,11 +34,6 @@ std::function<bool(CueController&, bool&)>& GameResponse::OwnDeskQuery() {
     return query;
 }
 
-std::function<void(CueController&, const LevelInfoPtr&)>& GameResponse::RestartHook() {
-    static std::function<void(CueController&, const LevelInfoPtr&)> hook;
-    return hook;
-}
-
 std::function<void(const std::string&)>& GameResponse::ShowTipHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
@@ -140,8 +135,7 @@ void GameResponse::SetCueRotation(const glm::quat& q, bool isLocal) {
 }
 
 void GameResponse::ReStartGame(const LevelInfoPtr& gpInfo) {
-    CueController* c = cueController();
-    if (c && RestartHook()) RestartHook()(*c, gpInfo);
+    if (CueController* c = cueController()) c->RestartGame(gpInfo);
 }
 
 LevelInfoPtr GameResponse::SaveProgress() {
@@ -150,9 +144,7 @@ LevelInfoPtr GameResponse::SaveProgress() {
         Engine::Log::Info("非法保存");
         return nullptr;
     }
-    CueControllerData* d = c->cueControllerData;
-    auto it = d->CueRoundStates.find(d->roundNumber);
-    return it != d->CueRoundStates.end() && it->second ? it->second->Clone() : nullptr;
+    return c->SaveProgress(c->cueControllerData->roundNumber);
 }
 
 bool GameResponse::GoBakLastCueState() {
@@ -173,6 +165,11 @@ bool GameResponse::GoBakLastCueState() {
 bool GameResponse::CanGoBackLastCueState() {
     CueController* c = cueController();
     return c && c->cueControllerData->CanGoBackLstCueState();
+}
+
+Engine::Transform* GameResponse::GetDoubleGoldHolle() {
+    CueController* c = cueController();
+    return c ? c->GetDoubleGoldHolle() : nullptr;
 }
 
 Engine::Transform* GameResponse::GetHoleById(int holeId) {

@@ -73,14 +73,15 @@ public:
     void SetCueEnabel(bool enabel);
     void SetCueForward(const glm::vec3& dir);
     void SetCueRotation(const glm::quat& q, bool isLocal);
-    /// Relive: the rules layer installs the controller's restart (RestartGame).
+    /// Relive: the level plays on with the cues and seconds of `gpInfo` (CueController::RestartGame).
     void ReStartGame(const LevelInfoPtr& gpInfo);
-    static std::function<void(CueController&, const LevelInfoPtr&)>& RestartHook();
     LevelInfoPtr SaveProgress();
     bool GoBakLastCueState();
 
     // ---- queries ----
     bool CanGoBackLastCueState();
+    /// This round's double-score pocket, or none.
+    Engine::Transform* GetDoubleGoldHolle();
     Engine::Transform* GetHoleById(int holeId);
     glm::vec3 GetTargetBallDir(int targetID, int targetHoleID);
     GameRuntimeInfo* GetGameRuntimeInfo();

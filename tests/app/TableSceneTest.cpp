@@ -82,6 +82,24 @@ TEST(TableSceneLauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
     stbi_image_free(rgb);
 }
 
+TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
+    const std::string script = (dir / "win.txt").string(), log = (dir / "log.txt").string();
+    // The round opens aimed at the black, which lies straight before a corner: 0.8 power, then strike.
+    std::ofstream(script) << "30 key Up\n32 key Up\n34 key Space\n";
+    ASSERT_EQ(
+        RunPool("--play 10001 --input \"" + script +
+                    "\" --frames 200 --width 640 --height 360 --data-dir \"" + (dir / "data").string() + "\"",
+                log),
+        0);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Game is Win!"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Game is Fail"), std::string::npos);
+}
+
 TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     // A file where the data folder should go: no folder can be made under it, not even by root.
