@@ -39,6 +39,9 @@ void QuitGameNormal::Awake() {
         return;
     }
     RegisteredQuit() = this;
+    TarvoSdk::QuitDialogHook() = [] {
+        if (QuitGameNormal* quit = Instance()) quit->ShowUI();
+    };
     sceneObject().engine().KeepAcrossLoads(sceneObject());
 }
 

@@ -13,7 +13,6 @@
 #include "engine/platform/TemplateRegistry.h"
 #include "framework/Singleton/SingletonRegistry.h"
 #include "services/MoreGames/MoreGames.h"
-#include "services/MoreGames/PromoPanels.h"
 #include "services/SDK/NativeBridge.h"
 #include "services/SDK/StoreLinks.h"
 
@@ -224,7 +223,12 @@ void TarvoSdk::RateApp() {
 }
 
 void TarvoSdk::OnQuitGame() {
-    if (QuitGameNormal* quit = QuitGameNormal::Instance()) quit->ShowUI();
+    if (const auto& show = QuitDialogHook()) show();
+}
+
+std::function<void()>& TarvoSdk::QuitDialogHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 int64_t TarvoSdk::NowEpochSeconds() {

@@ -67,6 +67,9 @@ public:
     void RateApp();
     /// Shows the quit dialog of the cross-promotion panels, when one is registered.
     void OnQuitGame();
+    /// How the quit dialog is shown: filled by the panel that holds it (the panels sit above this
+    /// facade and use it, so the facade reaches them only through this slot). Main thread.
+    static std::function<void()>& QuitDialogHook();
 
     // ---- the video cooldown helpers (kept in the preferences as epoch seconds) ----
     static void SetLastWatchTime();
