@@ -86,9 +86,15 @@ TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerDa
     spread.editorScreenWidth = 1280.f;
     spread.editorScreenHeight = 720.f;
 
+    // Behind everything, across the view: a finger that leaves a pad still hits a collider, so the held
+    // pad keeps following it (to its rim) instead of freezing.
+    Object(engine, "Backdrop", &gui, {0.f, 0.f, 2.f})
+        .AddComponent<Engine::BoxCollider>()
+        .SetSize({8.f * kHalfHeight, 2.f * kHalfHeight, 0.1f});
+
     // ---- spin: a cue-ball picture, the pad over it and the spin marker on its face
-    const float ballRadius = 1.15f;
-    SceneObject& spin = Object(engine, "Spin", &gui, {7.3f, -3.4f, 0.f});
+    const float ballRadius = 0.95f;
+    SceneObject& spin = Object(engine, "Spin", &gui, {7.6f, -2.2f, 0.f});
     Disc(engine, "rim", spin, 2.f * ballRadius + 0.16f, {0.1f, 0.12f, 0.16f}, {0.f, 0.f, 0.3f});
     Disc(engine, "ball", spin, 2.f * ballRadius, {0.95f, 0.94f, 0.9f}, {0.f, 0.f, 0.2f});
     Shape(engine, "cross x", spin, Mesh::Box(), {0.72f, 0.74f, 0.78f}, {0.f, 0.f, 0.15f},
@@ -112,13 +118,13 @@ TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerDa
         .SetLocalEulerAngles({-90.f, 0.f, 0.f});
     auto& pad = padObject.AddComponent<CircularSlider>();
     pad.touch = &touch;
-    pad.radius = 1.f;
+    pad.radius = ballRadius;
     pad.cueCamera = &camera;
     pivot.circularSlider = &pad;
 
     // ---- elevation: a vertical slider whose bar (the control's object) grows with the pitch
-    const float travel = 3.6f;
-    SceneObject& column = Object(engine, "Elevation", &gui, {-8.2f, -4.3f, 0.f});
+    const float travel = 2.6f;
+    SceneObject& column = Object(engine, "Elevation", &gui, {-8.2f, -3.2f, 0.f});
     Shape(engine, "track", column, Mesh::Box(), {0.1f, 0.12f, 0.16f}, {0.f, travel * 0.5f, 0.3f},
           {0.42f, travel + 0.5f, 0.05f});
     SceneObject& barObject = Object(engine, "CueVerticalControll", &column, {0.f, 0.f, 0.2f}, glm::vec3(1.f),

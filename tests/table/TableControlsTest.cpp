@@ -1,0 +1,111 @@
+// The in-table controls driven through the real touch dispatcher on a started table: the spin pad
+// moves the spin marker (within its radius, back at rest after the stroke) and blocks aiming while
+// held; the elevation slider sets the cue's pitch.
+#include "TableFixture.h"
+#include "controls3d/CircularSlider.h"
+#include "controls3d/SliderSprite.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Input.h"
+#include "engine/gfx/Screen.h"
+#include "table/BallPivotController.h"
+#include "table/BallType.h"
+#include "table/CueForce.h"
+
+namespace TableTest {
+namespace {
+
+Game::BallInfo OnAxis(int id, float x) {
+    return {Game::BallType::BallID_To_BallType(id), id, x, 0.f};
+}
+
+class TableControlsTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        Engine::Screen::SetSize(1280, 720);
+        engine().AddModule<Engine::Input>();
+        Start(Layout({OnAxis(0, -5.f), OnAxis(1, 3.f)}));
+        ASSERT_GT(RunToRest(), 0);
+    }
+    const Game::TableControlObjects& controls() const { return table.controls; }
+    /// One frame of finger 0 at a world point of the GUI.
+    void Finger(Engine::TouchPhase phase, glm::vec3 world) {
+        Engine::Input::InjectTouch(0, phase, glm::vec2(controls().guiCamera->WorldToScreenPoint(world)));
+        Frames(1);
+    }
+    glm::vec3 MarkerPosition() const { return controls().spinMarker->transform().position(); }
+    Game::MenuController& menuController() { return *Game::MenuControllerGenerator::controller(); }
+};
+
+TEST_F(TableControlsTest, TouchOnTheSpinPadMovesTheSpinMarker) {
+    const glm::vec3 rest = MarkerPosition();
+    const glm::vec3 centre = controls().spinPad->transform().position();
+    Finger(Engine::TouchPhase::Began, centre);
+    EXPECT_TRUE(controls().spinPad->isSelected);
+    EXPECT_FALSE(menuController().canRotateCue);
+
+    // Right on the pad is right on the ball's face, forward is up.
+    const float r = controls().spinPad->radius;
+    Finger(Engine::TouchPhase::Moved, centre + r * glm::vec3(0.6f, 0.4f, 0.f));
+    EXPECT_NEAR(controls().spinPad->displacementX, 0.6f, 1e-3f);
+    EXPECT_NEAR(controls().spinPad->displacementZ, 0.4f, 1e-3f);
+    const glm::vec3 moved = MarkerPosition() - rest;
+    EXPECT_NEAR(moved.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(moved.y, 0.4f, 1e-3f);
+    EXPECT_FALSE(menuController().canControlCue) << "aiming is blocked while the pad is held";
+
+    // Dragged off the pad: the marker stops at its radius in the finger's direction.
+    Finger(Engine::TouchPhase::Moved, centre + glm::vec3(4.f, 0.f, 0.f));
+    EXPECT_NEAR(glm::distance(MarkerPosition(), rest), controls().spinMarker->radius, 1e-3f);
+    EXPECT_NEAR(MarkerPosition().x - rest.x, controls().spinMarker->radius, 1e-3f);
+
+    const glm::vec3 chosen = MarkerPosition();
+    Finger(Engine::TouchPhase::Ended, centre + glm::vec3(4.f, 0.f, 0.f));
+    EXPECT_FALSE(controls().spinPad->isSelected);
+    EXPECT_TRUE(menuController().canRotateCue);
+    EXPECT_NEAR(glm::distance(MarkerPosition(), chosen), 0.f, 1e-5f)
+        << "the spin stays until the table rests";
+
+    ASSERT_TRUE(Strike({1.f, 0.f, 0.f}, 0.3f));
+    ASSERT_GT(RunToRest(), 0);
+    EXPECT_NEAR(glm::distance(MarkerPosition(), rest), 0.f, 1e-4f);
+}
+
+TEST_F(TableControlsTest, ElevationSliderDragSetsTheCuePitch) {
+    Game::SliderSprite& slider = *controls().elevationSlider;
+    Game::CueForce& elevation = *controls().elevation;
+    ASSERT_EQ(data().cueVerticalControll, &elevation);
+    EXPECT_FLOAT_EQ(elevation.cueForceValue, 7.5f);
+    const glm::vec3 handle = slider.slideObject->transform().position();
+    const float travel = slider.maxMove - slider.minMove;
+
+    // The slider takes the drag once its button's press notice arrives (0.1 s after the press).
+    Finger(Engine::TouchPhase::Began, handle);
+    for (int i = 0; i < 15; ++i) Finger(Engine::TouchPhase::Stationary, handle);
+    ASSERT_TRUE(slider.canMove);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        Finger(Engine::TouchPhase::Moved, handle + glm::vec3(0.f, travel * 0.5f * i / steps, 0.f));
+    Finger(Engine::TouchPhase::Stationary, handle + glm::vec3(0.f, travel * 0.5f, 0.f));
+    EXPECT_NEAR(slider.Value, 16.25f, 0.1f);  // half way
+    EXPECT_FLOAT_EQ(elevation.cueForceValue, slider.Value);
+    EXPECT_NEAR(elevation.transform().localScale().x, slider.Value / 25.f, 1e-4f) << "the bar fills";
+    Frames(1);
+    EXPECT_NEAR(data().verticalControl->transform().localEulerAngles().x, slider.Value, 0.01f)
+        << "the cue takes the pitch";
+
+    // Past the top: exactly the slider's maximum.
+    Finger(Engine::TouchPhase::Moved, handle + glm::vec3(0.f, travel * 2.f, 0.f));
+    Finger(Engine::TouchPhase::Ended, handle + glm::vec3(0.f, travel * 2.f, 0.f));
+    EXPECT_FLOAT_EQ(elevation.cueForceValue, 25.f);
+    EXPECT_FALSE(slider.canMove);
+
+    // The table's rest after a stroke puts the control back at the bottom, handle included.
+    ASSERT_TRUE(Strike({1.f, 0.f, 0.f}, 0.3f));
+    ASSERT_GT(RunToRest(), 0);
+    EXPECT_FLOAT_EQ(elevation.cueForceValue, 7.5f);
+    EXPECT_NEAR(slider.slideObject->transform().localPosition().y, 0.f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace TableTest
