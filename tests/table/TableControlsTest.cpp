@@ -1,6 +1,8 @@
 // The in-table controls driven through the real touch dispatcher on a started table: the spin pad
 // moves the spin marker (within its radius, back at rest after the stroke) and blocks aiming while
-// held; the elevation slider sets the cue's pitch.
+// held; the elevation slider sets the cue's pitch; the camera pad turns and pitches its rig.
+#include <cmath>
+
 #include "TableFixture.h"
 #include "controls3d/CircularSlider.h"
 #include "controls3d/SliderSprite.h"
@@ -9,6 +11,7 @@
 #include "engine/gfx/Screen.h"
 #include "table/BallPivotController.h"
 #include "table/BallType.h"
+#include "table/Camera3DController.h"
 #include "table/CueForce.h"
 
 namespace TableTest {
@@ -105,6 +108,52 @@ TEST_F(TableControlsTest, ElevationSliderDragSetsTheCuePitch) {
     ASSERT_GT(RunToRest(), 0);
     EXPECT_FLOAT_EQ(elevation.cueForceValue, 7.5f);
     EXPECT_NEAR(slider.slideObject->transform().localPosition().y, 0.f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace TableTest
+
+namespace TableTest {
+namespace {
+
+/// A held camera pad, by its displacements: the rig's yaw and the rotator's pitch per second.
+TEST(Camera3DControllerTest, PitchFollowsThePadWithinItsLimitsAndTheRigTurns) {
+    Engine::HeadlessHost host;
+    Engine::Engine& engine = host.engine();
+    auto& pad = engine.CreateObject("CameraPad").AddComponent<Game::CircularSlider>();
+    Engine::SceneObject& rig = engine.CreateObject("CameraRig");
+    rig.SetActive(false);
+    Engine::SceneObject& rotator = engine.CreateObject("Rotator", &rig);
+    rotator.transform().SetLocalEulerAngles({30.f, 0.f, 0.f});
+    auto& camera = rig.AddComponent<Game::Camera3DController>();
+    camera.camera3dSlider = &pad;
+    camera.rotator = &rotator;
+    rig.SetActive(true);
+    ASSERT_NEAR(camera.rotation, 30.f, 1e-3f);
+
+    // One second held at the positive end of x: 5 x 0.5 degrees lower; at the negative end as much higher.
+    auto hold = [&](float x, float z, int frames) {
+        pad.displacementX = x;
+        pad.displacementZ = z;
+        for (int i = 0; i < frames; ++i) {
+            host.Step(1, 0.1);
+            pad.CircularSliderPress.Invoke(pad);
+        }
+    };
+    hold(1.f, 0.f, 10);
+    EXPECT_NEAR(camera.rotation, 27.5f, 1e-3f);
+    EXPECT_NEAR(rotator.transform().localEulerAngles().x, 27.5f, 1e-2f);
+    hold(-1.f, 0.f, 20);
+    EXPECT_NEAR(camera.rotation, 32.5f, 1e-3f);
+    hold(-1.f, 0.f, 400);
+    EXPECT_FLOAT_EQ(camera.rotation, 45.f);
+    hold(1.f, 0.f, 1000);
+    EXPECT_FLOAT_EQ(camera.rotation, 10.f);
+
+    // Forward on the pad turns the rig to the left about its up axis: 5 degrees a second.
+    const float yaw = rig.transform().eulerAngles().y;
+    hold(0.f, 1.f, 10);
+    EXPECT_NEAR(std::remainder(rig.transform().eulerAngles().y - yaw, 360.f), -5.f, 1e-2f);
 }
 
 }  // namespace
