@@ -41,6 +41,8 @@ protected:
 };
 
 TEST_F(TableControlsTest, TouchOnTheSpinPadMovesTheSpinMarker) {
+    ASSERT_EQ(Game::MenuControllerLink::controller(), &menuController())
+        << "the controls see the table's controller";
     const glm::vec3 rest = MarkerPosition();
     const glm::vec3 centre = controls().spinPad->transform().position();
     Finger(Engine::TouchPhase::Began, centre);
@@ -97,11 +99,23 @@ TEST_F(TableControlsTest, ElevationSliderDragSetsTheCuePitch) {
     EXPECT_NEAR(data().verticalControl->transform().localEulerAngles().x, slider.Value, 0.01f)
         << "the cue takes the pitch";
 
+    // The drag turned no cue: touch aiming leaves the pointer to the controls while they hold it.
+    const glm::quat aim = data().cuePivot->transform().rotation();
+    auto screen = [&](glm::vec3 world) { return glm::vec2(controls().guiCamera->WorldToScreenPoint(world)); };
+    const glm::vec2 from = screen(handle), to = screen(handle + glm::vec3(3.f, 1.f, 0.f));
+    facade->OnTouchMove(Game::TouchInfo(to, from, false, {}));
+    Frames(1);
+    EXPECT_NEAR(std::abs(glm::dot(data().cuePivot->transform().rotation(), aim)), 1.f, 1e-6f);
+
     // Past the top: exactly the slider's maximum.
     Finger(Engine::TouchPhase::Moved, handle + glm::vec3(0.f, travel * 2.f, 0.f));
     Finger(Engine::TouchPhase::Ended, handle + glm::vec3(0.f, travel * 2.f, 0.f));
     EXPECT_FLOAT_EQ(elevation.cueForceValue, 25.f);
     EXPECT_FALSE(slider.canMove);
+    // Released, the same drag on the cloth aims.
+    facade->OnTouchMove(Game::TouchInfo({700.f, 500.f}, {640.f, 300.f}, false, {}));
+    Frames(1);
+    EXPECT_LT(std::abs(glm::dot(data().cuePivot->transform().rotation(), aim)), 1.f - 1e-4f);
 
     // The table's rest after a stroke puts the control back at the bottom, handle included.
     ASSERT_TRUE(Strike({1.f, 0.f, 0.f}, 0.3f));
