@@ -6,10 +6,11 @@
 #include "controls3d/Button3D.h"
 #include "controls3d/CircularSlider.h"
 #include "controls3d/GuiCamera.h"
-#include "controls3d/GuiObjects.h"
 #include "controls3d/LayerManager.h"
 #include "controls3d/MenuTouch.h"
+#include "controls3d/ScreenAdaptor.h"
 #include "controls3d/SliderSprite.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -64,7 +65,14 @@ Engine::MeshRenderer& Disc(Engine::Engine& engine, const std::string& name, Scen
 TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerData& data,
                                          Engine::Camera* tableCamera) {
     TableControlObjects out;
-    if (tableCamera) tableCamera->sceneObject().AddComponent<LayerManager>();  // everything but GUI
+    if (tableCamera) {
+        tableCamera->sceneObject().AddComponent<LayerManager>();  // everything but GUI
+        // The table is laid out for 16:9; a narrower screen widens the view so the whole table shows.
+        SceneObject& fit = Object(engine, "TableScreenFit", nullptr, {});
+        fit.SetActive(false);
+        fit.AddComponent<ScreenAdaptor>().Camera2D = tableCamera;
+        fit.SetActive(true);
+    }
 
     SceneObject& camObject = Object(engine, "GuiCamera", nullptr, kOrigin + glm::vec3(0.f, 0.f, -10.f));
     camObject.SetActive(false);
@@ -77,20 +85,19 @@ TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerDa
     camera.SetDepth(10.f);
     camObject.AddComponent<GuiCamera>();
     camObject.AddComponent<LayerManager>().isGUICamera = true;
+    // Fitted like the table camera, so the controls keep their places over the table on any screen.
+    camObject.AddComponent<ScreenAdaptor>().Camera2D = &camera;
     camObject.SetActive(true);
     out.guiCamera = &camera;
 
     SceneObject& gui = Object(engine, "TableControls", nullptr, kOrigin);
     gui.SetActive(false);
-    auto& spread = gui.AddComponent<GuiObjects>();
-    spread.editorScreenWidth = 1280.f;
-    spread.editorScreenHeight = 720.f;
 
     // Behind everything, across the view: a finger that leaves a pad still hits a collider, so the held
     // pad keeps following it (to its rim) instead of freezing.
     Object(engine, "Backdrop", &gui, {0.f, 0.f, 2.f})
         .AddComponent<Engine::BoxCollider>()
-        .SetSize({8.f * kHalfHeight, 2.f * kHalfHeight, 0.1f});
+        .SetSize({16.f * kHalfHeight, 4.f * kHalfHeight, 0.1f});
 
     // ---- spin: a cue-ball picture, the pad over it and the spin marker on its face
     const float ballRadius = 0.95f;
@@ -160,6 +167,8 @@ TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerDa
     menu.circularSliders = {&pad};
     slider.menu = &menu;
 
+    // Only the GUI camera sees the controls, and its rays reach only them.
+    if (const int layer = Engine::Layers::NameToLayer("GUI"); layer >= 0) gui.SetLayerRecursively(layer);
     gui.SetActive(true);
     data.cueBallPivot = &pivot;
     data.cueVerticalControll = &elevation;

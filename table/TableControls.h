@@ -29,8 +29,9 @@ struct TableControlObjects {
 
 class TableControls {
 public:
-    /// Builds the controls, hands the spin marker and the elevation control to `data`, and keeps
-    /// `tableCamera` (when given) off the GUI layer. Needs the global controller to exist.
+    /// Builds the controls, hands the spin marker and the elevation control to `data`, keeps
+    /// `tableCamera` (when given) off the GUI layer and fits it to screens narrower than 16:9. Needs
+    /// the global controller to exist.
     static TableControlObjects Build(Engine::Engine& engine, CueControllerData& data,
                                      Engine::Camera* tableCamera);
 };

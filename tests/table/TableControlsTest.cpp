@@ -6,6 +6,7 @@
 #include "TableFixture.h"
 #include "controls3d/CircularSlider.h"
 #include "controls3d/SliderSprite.h"
+#include "engine/core/Layers.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Input.h"
 #include "engine/gfx/Screen.h"
@@ -39,6 +40,19 @@ protected:
     glm::vec3 MarkerPosition() const { return controls().spinMarker->transform().position(); }
     Game::MenuController& menuController() { return *Game::MenuControllerGenerator::controller(); }
 };
+
+TEST_F(TableFixture, ANarrowScreenWidensTheTableAndTheControlsCamerasAndEachDrawsItsOwnLayers) {
+    Engine::Screen::SetSize(1024, 768);
+    Start(Layout({OnAxis(0, -5.f)}));
+    Engine::Camera& tableCamera = *data().camera2D;
+    EXPECT_NEAR(tableCamera.orthographicSize(), FixtureTable().camera.orthographicSize * 4.f / 3.f, 1e-4f);
+    const unsigned gui = 1u << Engine::Layers::NameToLayer("GUI");
+    EXPECT_EQ(tableCamera.cullingMask() & gui, 0u);
+    EXPECT_EQ(table.controls.guiCamera->cullingMask(), gui);
+    EXPECT_NEAR(table.controls.guiCamera->orthographicSize(), 5.f * 4.f / 3.f, 1e-4f)
+        << "the controls scale alike";
+    Engine::Screen::SetSize(1280, 720);
+}
 
 TEST_F(TableControlsTest, TouchOnTheSpinPadMovesTheSpinMarker) {
     ASSERT_EQ(Game::MenuControllerLink::controller(), &menuController())
