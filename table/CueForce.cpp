@@ -56,6 +56,22 @@ void CueForce::ResetToMinimum() {
     DrawBar(minValue);
 }
 
+const Engine::MethodTable& CueForce::Methods() const {
+    static const Engine::MethodTable table = Engine::MethodTableBuilder<CueForce>(Component::Methods())
+                                                 .Routine("WaitAndRessetValue", &CueForce::WaitAndRessetValue)
+                                                 .Build();
+    return table;
+}
+
+Engine::Routine CueForce::WaitAndRessetValue() {
+    co_await Engine::WaitForEndOfFrame{};
+    SliderSprite* s = slider.Get();
+    if (!s) co_return;
+    s->Value = startValue;
+    s->Resset();
+    DrawBar(s->Value);
+}
+
 void CueForce::DrawBar(float value) {
     const float share = maxValue != 0.f ? value / maxValue : 0.f;
     transform().SetLocalScale({share, 1.f, 1.f});

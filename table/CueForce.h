@@ -33,9 +33,13 @@ public:
     void Resset() {}
     /// Back to the bottom of the range (the table came to rest): the value, the slider and its handle.
     void ResetToMinimum();
+    /// At the end of the frame: the slider back at its start (value and handle) and the bar drawn for
+    /// it; cueForceValue keeps its value. A routine ("WaitAndRessetValue") that no flow starts.
+    Engine::Routine WaitAndRessetValue();
 
     void Awake() override;
     void Start() override;
+    const Engine::MethodTable& Methods() const override;
 
 private:
     /// The bar filled to `value`'s share of maxValue.

@@ -14,6 +14,7 @@
 #include "table/BallType.h"
 #include "table/Camera3DController.h"
 #include "table/CueForce.h"
+#include "table/CueTouch.h"
 
 namespace TableTest {
 namespace {
@@ -131,6 +132,13 @@ TEST_F(TableControlsTest, ElevationSliderDragSetsTheCuePitch) {
     Frames(1);
     EXPECT_LT(std::abs(glm::dot(data().cuePivot->transform().rotation(), aim)), 1.f - 1e-4f);
 
+    // The delayed reset puts the slider back at its start and keeps the cue's value.
+    elevation.StartCoroutine("WaitAndRessetValue");
+    Frames(1);
+    EXPECT_FLOAT_EQ(slider.Value, elevation.startValue);
+    EXPECT_NEAR(slider.slideObject->transform().localPosition().y, 0.f, 1e-5f);
+    EXPECT_FLOAT_EQ(elevation.cueForceValue, 25.f);
+
     // The table's rest after a stroke puts the control back at the bottom, handle included.
     ASSERT_TRUE(Strike({1.f, 0.f, 0.f}, 0.3f));
     ASSERT_GT(RunToRest(), 0);
@@ -143,6 +151,44 @@ TEST_F(TableControlsTest, ElevationSliderDragSetsTheCuePitch) {
 
 namespace TableTest {
 namespace {
+
+TEST(CueTouchTest, TracksOneFingerAndWhetherItMovedInTheFrame) {
+    Engine::HeadlessHost host;
+    host.engine().AddModule<Engine::Input>();
+    auto& touch = host.engine().CreateObject("Cue").AddComponent<Game::CueTouch>();
+    struct Case {
+        Engine::TouchPhase phase;
+        glm::vec2 at;
+        glm::vec2 last, cur;
+        bool moving;
+    };
+    using P = Engine::TouchPhase;
+    const Case cases[] = {
+        {P::Began, {10, 10}, {0, 0}, {10, 10}, false},
+        {P::Moved, {20, 10}, {10, 10}, {20, 10}, true},
+        {P::Moved, {20.3f, 10}, {20, 10}, {20.3f, 10}, false},
+        {P::Moved, {25, 10}, {20.3f, 10}, {25, 10}, true},
+        {P::Stationary, {25, 10}, {25, 10}, {25, 10}, false},
+        {P::Moved, {30, 10}, {25, 10}, {30, 10}, true},
+        {P::Ended, {30, 10}, {25, 10}, {30, 10}, false},
+    };
+    for (const Case& c : cases) {
+        Engine::Input::InjectTouch(0, c.phase, c.at);
+        host.Step();
+        touch.MyControleCueThenDraw();
+        SCOPED_TRACE(testing::Message() << "touch at " << c.at.x);
+        EXPECT_EQ(glm::vec2(touch.LastTouchPos()), c.last);
+        EXPECT_EQ(glm::vec2(touch.CurTouchPos()), c.cur);
+        EXPECT_EQ(touch.FingerInMove(), c.moving);
+    }
+
+    // Two fingers: nothing is tracked.
+    Engine::Input::InjectTouch(0, P::Began, {50, 50});
+    Engine::Input::InjectTouch(1, P::Began, {60, 60}, true);
+    host.Step();
+    touch.MyControleCueThenDraw();
+    EXPECT_EQ(glm::vec2(touch.CurTouchPos()), glm::vec2(30, 10));
+}
 
 /// A held camera pad, by its displacements: the rig's yaw and the rotator's pitch per second.
 TEST(Camera3DControllerTest, PitchFollowsThePadWithinItsLimitsAndTheRigTurns) {
