@@ -108,8 +108,9 @@ TableControlObjects TableControls::Build(Engine::Engine& engine, CueControllerDa
           {2.f * ballRadius * 0.8f, 0.03f, 0.01f});
     Shape(engine, "cross y", spin, Mesh::Box(), {0.72f, 0.74f, 0.78f}, {0.f, 0.f, 0.15f},
           {0.03f, 2.f * ballRadius * 0.8f, 0.01f});
-    // The marker's parent is turned a quarter about the view axis, so the marker's local (-z, x) of the
-    // pad comes out as (x, z) on screen: right on the pad is right on the ball, forward is up.
+    // The marker's parent is turned a quarter about the view axis, so the marker's local position
+    // (-displacementZ, displacementX, 0) shows as (displacementX, displacementZ) on screen: right on
+    // the pad is right on the ball, forward is up.
     SceneObject& face = Object(engine, "Face", &spin, {0.f, 0.f, 0.1f}, glm::vec3(1.f), {0.f, 0.f, -90.f});
     SceneObject& marker = Object(engine, "CueBallPivot", &face, {}, glm::vec3(1.f));
     Disc(engine, "dot", marker, 0.32f, {0.86f, 0.1f, 0.1f}, {});
