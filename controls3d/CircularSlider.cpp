@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls3d/MenuControllerLink.h"
+#include "controls3d/VectorOperator.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 
@@ -46,11 +47,9 @@ bool CircularSlider::OnButton(const Engine::RaycastHit& hit) {
             if (length > 1e-6f) marker->transform().SetPosition(strPosition + radius * (v / length));
         }
         // The marker's coordinates along the pad's right and forward axes, without scale.
-        const glm::vec3 offset = marker->transform().position() - transform().position();
-        const float x = glm::dot(offset, transform().right());
-        const float z = glm::dot(offset, transform().forward());
-        displacementX = std::clamp(x / radius, -1.f, 1.f);
-        displacementZ = std::clamp(z / radius, -1.f, 1.f);
+        const glm::vec3 local = VectorOperator::getLocalPosition(transform(), marker->transform().position());
+        displacementX = std::clamp(local.x / radius, -1.f, 1.f);
+        displacementZ = std::clamp(local.z / radius, -1.f, 1.f);
     }
     CircularSliderPress.Invoke(*this);
     return true;

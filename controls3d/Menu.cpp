@@ -13,6 +13,33 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Game {
+namespace {
+
+/// The enabled dispatchers of every scene, main thread only.
+std::vector<Menu*>& LiveMenus() {
+    static std::vector<Menu*> menus;
+    return menus;
+}
+
+}  // namespace
+
+void Menu::OnEnable() {
+    LiveMenus().push_back(this);
+}
+
+void Menu::OnDisable() {
+    std::erase(LiveMenus(), this);
+    m_PointerTaken = false;
+}
+
+bool Menu::TakesPointer(const glm::vec2& screenPoint) {
+    for (Menu* m : LiveMenus()) {
+        if (m->m_PointerTaken) return true;
+        const auto hit = m->RaycastAt({screenPoint, 0.f});
+        if (hit && !m->wall.Is(hit->collider) && m->IsControl(hit->collider)) return true;
+    }
+    return false;
+}
 
 void Menu::Update() {
     if (const MenuControllerFields* controller = MenuControllerLink::controller();
@@ -25,6 +52,7 @@ void Menu::Update() {
     }
     if (GetButtonUp()) {
         ReleaseDispatch();
+        m_PointerTaken = false;
         mouseIsMove = false;
     }
     if (GetButton()) {
@@ -41,16 +69,30 @@ void Menu::Update() {
     }
 }
 
-Engine::Collider* Menu::FindCollider() {
+std::optional<Engine::RaycastHit> Menu::RaycastAt(const glm::vec3& screen) {
     Engine::Camera* camera = guiCamera.Get();
     auto* world = sceneObject().engine().GetModule<Engine::PhysicsWorld>();
-    if (!camera || !world) return nullptr;
-    const glm::vec3 screen = GetScreenPoint();
+    if (!camera || !world) return std::nullopt;
     const Engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
     auto hit = world->Raycast(ray, camera->farClipPlane(), camera->cullingMask());
-    if (!hit || !hit->collider) return nullptr;
+    if (!hit || !hit->collider) return std::nullopt;
+    return hit;
+}
+
+Engine::Collider* Menu::FindCollider() {
+    const auto hit = RaycastAt(GetScreenPoint());
+    if (!hit) return nullptr;
     curentHit = *hit;
     return hit->collider;
+}
+
+bool Menu::IsControl(const Engine::Collider* collider) {
+    if (!collider) return false;
+    for (const auto& pad : circularSliders)
+        if (pad && collider == pad->sceneObject().GetComponent<Engine::Collider>()) return true;
+    for (Button* b : Candidates())
+        if (IsHit(*b, collider)) return true;
+    return false;
 }
 
 const std::vector<Button*>& Menu::Candidates() {
@@ -81,6 +123,7 @@ void Menu::PressDispatch() {
     Engine::Collider* collider = FindCollider();
     curentCollider = collider;
     if (!collider || wall.Is(collider)) return;
+    m_PointerTaken = IsControl(collider);
     for (const auto& pad : circularSliders)
         if (pad && pad->OnButtonDown(curentHit)) return;
     DeliverEdge(collider, &Button::HasButtonDown, &Button::OnButtonDown);

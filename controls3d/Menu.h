@@ -69,12 +69,23 @@ public:
     /// The first button of `buttons` with that name; a warning and nullptr when none has it.
     Button* button(std::string_view name) const;
 
+    /// The in-scene controls own the pointer at this screen point (pixels, origin at the bottom left):
+    /// a live dispatcher gave the current press to one of its controls (until the release), or its ray
+    /// there first hits one of its controls. Touch aiming on the table ignores such points.
+    static bool TakesPointer(const glm::vec2& screenPoint);
+
     /// Every frame: press, release and hold dispatch, then the pointer record.
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// The ray's collider, or nullptr; curentHit keeps its old value on a miss.
     Engine::Collider* FindCollider();
+    /// The first hit of the camera's ray through a screen point, if any.
+    std::optional<Engine::RaycastHit> RaycastAt(const glm::vec3& screen);
+    /// The collider belongs to a pad or to a candidate button (not the wall or a backdrop).
+    bool IsControl(const Engine::Collider* collider);
     /// Every button in dispatch order: buttons, slider buttons, list heads and open lists' items.
     const std::vector<Button*>& Candidates();
     static bool IsHit(const Button& button, const Engine::Collider* collider);
@@ -87,6 +98,7 @@ private:
     Engine::Routine ResetAtEndOfFrame();
 
     std::vector<Button*> m_Candidates;  ///< scratch of Candidates(), kept to avoid allocating per frame
+    bool m_PointerTaken = false;        ///< the current press went to a control
 };
 
 }  // namespace Game

@@ -7,7 +7,12 @@
 namespace Game {
 
 void MenuController::Awake() {
+    MenuControllerLink::SetController(this, Token());
     avatarURL = Engine::Preferences::GetString("PoolGameAvatarURL", "");
+}
+
+void MenuController::OnDestroy() {
+    if (MenuControllerLink::controller() == this) MenuControllerLink::SetController(nullptr);
 }
 
 void MenuController::OnStart() {

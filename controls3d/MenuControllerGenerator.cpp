@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "controls3d/MenuControllerLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -84,6 +85,7 @@ void MenuControllerGenerator::Awake() {
 
     Engine::SceneObject& go = engine.CreateObject("Controller");
     MenuController& c = go.AddComponent<MenuController>();
+    go.AddComponent<MenuControllerLoader>();  // the controller's level loader, on the same object
     c.useNetwork = controllerPrefab.useNetwork;
     c.playWithAI = controllerPrefab.playWithAI;
     c.hotseat = controllerPrefab.hotseat;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "controls3d/CircularSlider.h"
 #include "controls3d/MenuControllerGenerator.h"
 #include "engine/core/Transform.h"
 
@@ -9,11 +10,14 @@ namespace Game {
 
 void BallPivotController::Start() {
     strPosition = transform().position();
+    if (CircularSlider* pad = circularSlider.Get())
+        pad->CircularSliderPress +=
+            Delegate<void(CircularSlider&)>::Bind(this, &BallPivotController::SlideBallPivot);
 }
 
-void BallPivotController::SlideBallPivot(float displacementX, float displacementZ) {
+void BallPivotController::SlideBallPivot(CircularSlider& pad) {
     if (MenuController* c = MenuControllerGenerator::controller()) c->canControlCue = false;
-    transform().SetLocalPosition({-displacementZ, displacementX, 0.f});
+    transform().SetLocalPosition({-pad.displacementZ, pad.displacementX, 0.f});
     const glm::vec3 p = transform().position();
     const float d = glm::distance(p, strPosition);
     if (d > radius) transform().SetPosition(p + (strPosition - p) / d * (d - radius));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls3d/Menu.h"
 #include "controls3d/MenuControllerGenerator.h"
 #include "data/GameTableLink.h"
 #include "engine/core/Engine.h"
@@ -189,14 +190,14 @@ GameRuntimeInfo* GameResponse::GetGameRuntimeInfo() {
 }
 
 void GameResponse::OnTouchMove(const TouchInfo& info) {
-    if (GameUtil::IsScreenPointInUI(info.currentPoint)) return;
+    if (GameUtil::IsScreenPointInUI(info.currentPoint) || Menu::TakesPointer(info.currentPoint)) return;
     CueController* c = cueController();
     if (!c || !info.isMoved) return;
     c->TouchMoveDispatcher(glm::vec3(info.previousPoint, 0.f), glm::vec3(info.currentPoint, 0.f));
 }
 
 void GameResponse::OnTouchBegin(const TouchInfo& info) {
-    if (GameUtil::IsScreenPointInUI(info.currentPoint)) return;
+    if (GameUtil::IsScreenPointInUI(info.currentPoint) || Menu::TakesPointer(info.currentPoint)) return;
     if (CueController* c = cueController()) c->TouchBeginDispatcher(glm::vec3(info.currentPoint, 0.f));
 }
 

@@ -13,12 +13,11 @@
 #include "table/AimPictureView.h"
 #include "table/BallCheckers.h"
 #include "table/BallController.h"
-#include "table/BallPivotController.h"
 #include "table/CueControllerData.h"
 #include "table/CueFSMController.h"
-#include "table/CueForce.h"
 #include "table/CueInit.h"
 #include "table/HolleController.h"
+#include "table/TableControls.h"
 #include "table/WallChecker.h"
 
 namespace Game {
@@ -153,11 +152,8 @@ std::optional<PlayTable> TableBuilder::Build(Engine::Engine& engine, const Table
         box.transform().SetLocalScale(area->size);
         *slot = &box;
     }
-    SceneObject& pivotMarker = point("CueBallPivot", {d.cueBallSpot.x, 2.f * r, d.cueBallSpot.z}, &root);
-    data.cueBallPivot = &pivotMarker.AddComponent<BallPivotController>();
-    auto& elevation =
-        point("CueVerticalControll", root.transform().position(), &root).AddComponent<CueForce>();
-    data.cueVerticalControll = &elevation;
+    // The spin pad with its marker and the elevation slider, over the table.
+    out.controls = TableControls::Build(engine, data, data.camera2D);
 
     // ---- the aim picture with the ghost ball
     auto& picture = engine.CreateObject("AimPicture").AddComponent<AimPictureView>();

@@ -2,11 +2,12 @@
 // TableBuilder: the play table from its description: the look (TableLook) with the cushion and rail
 // colliders on "Wall", the six pocket triggers on "Graund" with their drop paths, the rescue zones along
 // the cushions, the cue rig with the controller's record and driver, the ghost ball and the aim
-// picture, the spin marker and the elevation control, the ball-in-hand boxes, the centre and the cue
-// ball's spot, the pocket aim points, the ball template, and the table start (CueInit). The rig and
-// the table's physical parts start inactive until a game starts. Main thread.
+// picture, the in-table controls (spin pad and marker, elevation slider), the ball-in-hand boxes, the centre
+// and the cue ball's spot, the pocket aim points, the ball template, and the table start (CueInit). The rig
+// and the table's physical parts start inactive until a game starts. Main thread.
 #include <string>
 
+#include "table/TableControls.h"
 #include "table/TableDescription.h"
 #include "table/TableLook.h"
 
@@ -20,6 +21,7 @@ struct PlayTable {
     Engine::SceneObject* cueRoot = nullptr;  ///< the cue-rig object (controller, record, driver)
     CueControllerData* data = nullptr;
     CueInit* init = nullptr;
+    TableControlObjects controls;
 };
 
 class TableBuilder {

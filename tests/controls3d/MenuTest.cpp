@@ -157,6 +157,30 @@ TEST_F(MenuTest, PointerMovementAndItsShareAlongAnAxis) {
     EXPECT_NEAR(menu->GetMouseLocalSpeed({0, 0, 0}, {1, 0, 0}).x, 0.1f * 10.f / 0.5f, 1e-4f);
 }
 
+TEST_F(MenuTest, PointerBelongsToTheControlsOverAControlAndFromAPressOnOneToItsRelease) {
+    Button& button = AddButton("Play", {0, 0, 0});
+    menu->buttons = {&button};
+    Box("Backdrop", {0, 0, 2}, {40, 40, 0.2f});
+    auto at = [&](glm::vec3 world) { return glm::vec2(Screen(world)); };
+    EXPECT_TRUE(Game::Menu::TakesPointer(at({0, 0, 0})));
+    EXPECT_FALSE(Game::Menu::TakesPointer(at({4, 0, 0}))) << "a backdrop is no control";
+
+    Press({0, 0, 0});
+    Hold({4, 0, 0});
+    EXPECT_TRUE(Game::Menu::TakesPointer(at({4, 0, 0}))) << "the press went to a control";
+    Release({4, 0, 0});
+    EXPECT_FALSE(Game::Menu::TakesPointer(at({4, 0, 0})));
+
+    // A press beside the controls leaves the pointer to the table.
+    Press({4, 0, 0});
+    EXPECT_FALSE(Game::Menu::TakesPointer(at({4, 0, 0})));
+    Release({4, 0, 0});
+
+    // A disabled dispatcher claims nothing.
+    menu->sceneObject().SetActive(false);
+    EXPECT_FALSE(Game::Menu::TakesPointer(at({0, 0, 0})));
+}
+
 TEST_F(MenuTest, ButtonByName) {
     Button& play = AddButton("Play", {0, 0, 0});
     menu->buttons = {nullptr, &play};

@@ -1,4 +1,4 @@
-#include "table/VectorOperator.h"
+#include "controls3d/VectorOperator.h"
 
 #include <array>
 #include <cmath>
