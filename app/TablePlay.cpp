@@ -1,13 +1,16 @@
 #include "app/TablePlay.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/scenes/LobbyScene.h"
 #include "app/scenes/SceneHooks.h"
+#include "controls3d/MenuTouch.h"
 #include "data/GlobalData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Input.h"
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
@@ -74,8 +77,13 @@ void RegisterTablePlay() {
     auto& hooks = Game::Scene::SceneHooks::Get();
     if (!hooks.buildGameTable) {
         hooks.buildGameTable = [](Engine::Engine& engine) {
-            if (Game::TableBuilder::BuildShipped(engine))
-                engine.CreateObject("DesktopCueKeys").AddComponent<DesktopCueKeys>();
+            std::optional<Game::PlayTable> table = Game::TableBuilder::BuildShipped(engine);
+            if (!table) return;
+            // The play HUD carries the spin control and the power arm in the game; the in-table pad
+            // and slider stay as the rig's state holders, neither drawn nor touched.
+            if (Engine::Camera* gui = table->controls.guiCamera) gui->SetEnabled(false);
+            if (Game::MenuTouch* menu = table->controls.menu) menu->SetEnabled(false);
+            engine.CreateObject("DesktopCueKeys").AddComponent<DesktopCueKeys>();
         };
     }
     if (!hooks.createGameListener) {
