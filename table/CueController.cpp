@@ -7,6 +7,7 @@
 
 #include "controls3d/MenuControllerGenerator.h"
 #include "data/DataMgr.h"
+#include "data/GameTableLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/Sound/SoundManager.h"
+#include "table/BallCheckers.h"
 #include "table/BallController.h"
 #include "table/BallPivotController.h"
 #include "table/BallType.h"
@@ -97,6 +99,15 @@ void CueController::Init(CueControllerData* d) {
     d->wallMask = Engine::Layers::GetMask("Wall");
     d->wallAndBallMask = Engine::Layers::GetMask("Wall", "Ball");
     d->hitDistance = 2.f * d->ballRadius;
+    // The profile's continue save asks the table in play through the data layer's seam.
+    GameTableLink::SetSaveProgressProvider([] {
+        GameResponse* facade = GameResponse::InstanceIfAlive();
+        return facade ? facade->SaveProgress() : nullptr;
+    });
+}
+
+void CueController::OnDestroy() {
+    GameTableLink::SetSaveProgressProvider(nullptr);
 }
 
 BallController* CueController::GetBall(int id, const glm::vec3& pos, int ballType) {
@@ -179,6 +190,9 @@ void CueController::AttachController() {
     for (BallController* b : d->ballControllers) b->cueController = this;
     for (HolleController* h : d->HolleControllers) h->cueController = this;
     if (d->cueFSMController) d->cueFSMController->cueController = this;
+    // The rescue zones of the table are the scene's; they learn the controller with the pockets.
+    for (BallCheckers* zone : sceneObject().engine().FindObjectsOfType<BallCheckers>(true))
+        zone->cueController = this;
 }
 
 HolleController* CueController::GetHoleById(int holeId) const {

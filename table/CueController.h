@@ -116,6 +116,7 @@ public:
     void DeActivateAll();
 
     void OnEnable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

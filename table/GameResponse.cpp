@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls3d/MenuControllerGenerator.h"
+#include "data/GameTableLink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -50,6 +51,9 @@ std::function<void(ComboEffType, int, int, float)>& GameResponse::ShowComboHook(
 
 void GameResponse::Awake() {
     s_Live = this;
+    // The profile hears of the end first, so stars, passed levels and energy are saved before any
+    // game listener opens its result window.
+    OnGameEnd += Delegate<void(LevelEndInfoPtr)>::Bind(this, &GameResponse::ForwardGameEnd);
     OnGameUITip += Delegate<void(std::string)>::Bind(this, &GameResponse::GameTip);
     OnCueCombo += Delegate<void(ComboEffType, int, int)>::Bind(this, &GameResponse::CueCombo);
     OnGameEnd += Delegate<void(LevelEndInfoPtr)>::Bind(this, &GameResponse::GameEnd);
@@ -60,6 +64,7 @@ void GameResponse::OnDestroy() {
     OnGameUITip -= Delegate<void(std::string)>::Bind(this, &GameResponse::GameTip);
     OnCueCombo -= Delegate<void(ComboEffType, int, int)>::Bind(this, &GameResponse::CueCombo);
     OnGameEnd -= Delegate<void(LevelEndInfoPtr)>::Bind(this, &GameResponse::GameEnd);
+    OnGameEnd -= Delegate<void(LevelEndInfoPtr)>::Bind(this, &GameResponse::ForwardGameEnd);
     if (s_Live.Get() == this) s_Live = nullptr;
 }
 
@@ -225,5 +230,11 @@ void GameResponse::CueCombo(ComboEffType type, int combo, int scorePercent) {
 }
 
 void GameResponse::GameEnd(LevelEndInfoPtr /*info*/) {}
+
+void GameResponse::ForwardGameEnd(LevelEndInfoPtr info) {
+    if (!info) return;
+    auto& signal = GameTableLink::OnGameEnd();
+    if (signal.HasSubscribers()) signal.Invoke(LevelEndSummary{info->isWin, info->Score});
+}
 
 }  // namespace Game

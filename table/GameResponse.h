@@ -103,6 +103,7 @@ private:
     void GameTip(std::string tip);
     void CueCombo(ComboEffType type, int combo, int scorePercent);
     void GameEnd(LevelEndInfoPtr info);
+    void ForwardGameEnd(LevelEndInfoPtr info);
     Engine::Ref<CueController> m_cueController;
     inline static Engine::Ref<GameResponse> s_Live;
 };

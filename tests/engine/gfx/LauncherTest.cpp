@@ -61,6 +61,27 @@ TEST(LauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     stbi_image_free(rgb);
 }
 
+TEST(LauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
+    const std::string script = (dir / "stroke.txt").string(), png = (dir / "play.png").string();
+    std::ofstream(script) << "5 key Up\n7 key Space\n";
+    ASSERT_EQ(
+        RunPool("--play 10001 --input \"" + script + "\" --frames 20 --width 640 --height 360 --data-dir \"" +
+                (dir / "data").string() + "\" --screenshot \"" + png + "\""),
+        0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* rgb = stbi_load(png.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(rgb, nullptr);
+    // The level's cue ball (white) is on the cloth somewhere.
+    bool sawCueBall = false;
+    for (int i = 0; i < w * h && !sawCueBall; ++i)
+        sawCueBall = rgb[i * 3] > 220 && rgb[i * 3 + 1] > 220 && rgb[i * 3 + 2] > 210;
+    EXPECT_TRUE(sawCueBall);
+    stbi_image_free(rgb);
+}
+
 TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     // A file where the data folder should go: no folder can be made under it, not even by root.
@@ -73,7 +94,13 @@ TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
         int status;
         const char* message;  ///< part of the error output
     };
+    const std::string badScript = notAFolder + "_script";
+    std::ofstream(badScript) << "# a stroke\n10 key Space\n12 press 3 4\n";
     const Case cases[] = {{"--frames 0", 2, "--frames needs a positive number"},
+                          {"--play x", 2, "--play needs a level id"},
+                          {"--play 10001 --scene table", 2, "cannot go together"},
+                          {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
+                          {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
                           {"--frames x", 2, "--frames needs a positive number"},
                           {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
                           {"--width", 2, "missing value after --width"},
@@ -95,6 +122,7 @@ TEST(LauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     }
     std::filesystem::remove(errors);
     std::filesystem::remove(notAFolder);
+    std::filesystem::remove(badScript);
     EXPECT_FALSE(std::filesystem::exists("--help")) << "a flag became the screenshot's file name";
 }
 
