@@ -342,7 +342,7 @@ void CueControlPVP::OnRoundMoment() {
     OnGameTip();
     if (CheckGameEnd()) {
         auto end = std::make_shared<LevelEndInfo>();
-        end->LevelId = d->levelSetInfo && d->m_gpInfo ? d->m_gpInfo->id : 90001;
+        end->LevelId = d->levelSetInfo && d->m_gpInfo ? d->m_gpInfo->id : kVersusTable;
         end->levelSetInfoDetail = d->levelSetInfo;
         SetPVPBase(*end);
         Fire(&GameResponse::OnGameEnd, end);

@@ -27,6 +27,8 @@ public:
     static constexpr int kDefaultTurnLimit = 30;
     /// Clearance passes that push a placed cue ball off the balls it lands on.
     static constexpr int kClearancePasses = 19;
+    /// The layout id of the versus table; also the level id of a versus end without level rules.
+    static constexpr int kVersusTable = 90001;
 
     std::unique_ptr<CuePVPData> pvpData;
     bool isChangeOwner = false;
