@@ -663,8 +663,8 @@ void CueControlPVP::BuildMarkers() {
     StartCube_UI = area("StartCube_UI", *d->StartCube);
     MoveCube_UI = area("MoveCube_UI", *d->MoveCube);
     const float r = d->ballRadius;
-    Hand_UI = marker("Hand_UI", Engine::Mesh::Ring(2.2f * r, 2.9f * r, 48), {1.f, 0.86f, 0.3f, 0.9f});
-    Hand_UI->transform().SetEulerAngles({90.f, 0.f, 0.f});
+    // The ring mesh lies flat on the cloth already.
+    Hand_UI = marker("Hand_UI", Engine::Mesh::Ring(3.2f * r, 4.f * r, 48), {1.f, 0.86f, 0.3f, 1.f});
 }
 
 void CueControlPVP::ShowHandEff(bool isShow) {
