@@ -277,6 +277,20 @@ TEST_F(VersusFixture, TheTurnClockCountsDownAndATimeOutOnTheBreakGivesTheOpponen
     for (auto [remain, passed] : clock) EXPECT_GE(remain, 0);
 }
 
+TEST_F(VersusFixture, ABlackOnTheBreakThatIsRestoredLeavesNoMarkOnTheBreaker) {
+    // The stripe that went down with the black comes back with it; it must not count against the
+    // breaker when he pots the black later.
+    StartVersus();
+    Stroke();
+    Touch(0, 1);
+    Pot(8);
+    Pot(12);
+    referee->OnRoundMoment();
+    ASSERT_TRUE(data().isFirsTime);
+    EXPECT_FALSE(Player(1).BlackAndTargetBothInhole());
+    EXPECT_FALSE(Ball(12)->ballIsOut);
+}
+
 TEST_F(VersusFixture, TheStrokeStopsTheClock) {
     StartVersus();
     Stroke();
