@@ -10,8 +10,16 @@
 
 namespace Game {
 
+namespace {
+// The ball template's drags (per second). The scene's drag floats never reach the bodies: the template
+// carries no reference to them, and the shots are tuned on these values.
+constexpr float kDrag = 0.5f;
+constexpr float kAngularDrag = 0.7f;
+}  // namespace
+
 Engine::Rigidbody* BodyInitializer::body() const {
-    return sceneObject().GetComponent<Engine::Rigidbody>();
+    Engine::Rigidbody* b = m_Body.Get();
+    return b && !b->destroyQueued() ? b : nullptr;
 }
 
 void BodyInitializer::InitializeBodies(float mass) {
@@ -42,17 +50,16 @@ void BodyInitializer::FixedUpdate() {
     ProfilerSample::BeginSample("BodyInitializer.FixedUpdate");
     isAdd = true;
     if (haveBody && !body()) {
-        // The reference comes from the ball template, which carries none: the body takes the
-        // defaults, whatever the scene's drag floats say (the feel of the shots is tuned on them).
         const CueControllerData* data = cueController ? cueController->cueControllerData : nullptr;
         auto& b = sceneObject().AddComponent<Engine::Rigidbody>();
+        m_Body = &b;
         b.SetIsKinematic(true);
         transform().SetPosition(position);
         b.SetConstraints(Engine::FreezePositionY);
         b.SetUseGravity(false);
         b.SetCollisionDetectionMode(Engine::CollisionDetectionMode::Continuous);
-        b.SetDrag(data && data->airDrag != 0.f ? data->airDrag : 0.5f);
-        b.SetAngularDrag(data && data->angularDrag != 0.f ? data->angularDrag : 0.7f);
+        b.SetDrag(kDrag);
+        b.SetAngularDrag(kAngularDrag);
         b.SetPosition(position);
         b.SetMass(bodyMass);
         b.SetIsKinematic(false);

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "framework/Core/Event.h"
 
 namespace Engine {
@@ -41,6 +42,10 @@ public:
     Engine::Rigidbody* body() const;
 
     void FixedUpdate() override;
+
+private:
+    /// The body this component made; asked several times per ball and step, so kept, not searched.
+    Engine::Ref<Engine::Rigidbody> m_Body;
 };
 
 }  // namespace Game

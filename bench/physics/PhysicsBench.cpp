@@ -95,26 +95,39 @@ BENCHMARK(BM_BreakToRest)
     ->ArgNames({"game_damping", "cloth"})
     ->Unit(benchmark::kMillisecond);
 
-/// The baseline: the same break on plain Bullet at a fixed 1/480 s, no game logic, same rest test.
-void BM_PlainBulletBreak480(benchmark::State& state) {
+/// The baselines: the same break on plain Bullet, no game logic, the same rest test (every ball slower
+/// than kRestSpeed). BM_PlainBulletBreak480 is plain Bullet as a new user sets it up (1/480 s steps,
+/// the general sphere-box test, the gyroscopic term, forced bounding-box updates, Bullet's sleep rule
+/// and product combine): slow mostly because of that setup. BM_PlainBulletBreakSameRule is the fair
+/// one: configured like the engine's world and stepped by its rule (half a radius per internal step),
+/// the same scene, materials and combine rule (see PlainBulletBreak.h).
+void PlainBreak(benchmark::State& state, PlainBulletBreak::Setup setup) {
     double gameSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto plain = std::make_unique<PlainBulletBreak>();
+        auto plain = std::make_unique<PlainBulletBreak>(setup);
         state.ResumeTiming();
+        const int limit = static_cast<int>(20.0 / plain->StepSeconds());
         int steps = 0;
         do {
             plain->Step();
             ++steps;
-        } while (steps < 20 * 480 && !plain->AllSlowerThan(kRestSpeed));
-        gameSeconds += steps / 480.0;
+        } while (steps < limit && !plain->AllSlowerThan(kRestSpeed));
+        gameSeconds += steps * plain->StepSeconds();
         state.PauseTiming();
         plain.reset();
         state.ResumeTiming();
     }
     state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
 }
+void BM_PlainBulletBreak480(benchmark::State& state) {
+    PlainBreak(state, PlainBulletBreak::Setup::Default480);
+}
 BENCHMARK(BM_PlainBulletBreak480)->Unit(benchmark::kMillisecond);
+void BM_PlainBulletBreakSameRule(benchmark::State& state) {
+    PlainBreak(state, PlainBulletBreak::Setup::SameRule);
+}
+BENCHMARK(BM_PlainBulletBreakSameRule)->Unit(benchmark::kMillisecond);
 
 /// The aim's cast: a ball-sized sphere from the cue ball against Wall|Ball, over resting balls
 /// (trigger colliders) and the cushions.

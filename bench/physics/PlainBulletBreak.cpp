@@ -3,13 +3,35 @@
 #include <cmath>
 #include <vector>
 
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "BreakScene.h"
 
 namespace PhysicsBench {
 
+namespace {
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getFriction() + b->getFriction());
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return 0.5f * (a->getRestitution() + b->getRestitution());
+}
+btScalar ProductFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getFriction() * b->getFriction();
+}
+btScalar ProductRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getRestitution() * b->getRestitution();
+}
+
+}  // namespace
+
 struct PlainBulletBreak::Impl {
+    Setup setup;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -31,7 +53,26 @@ struct PlainBulletBreak::Impl {
         return bodies.back().get();
     }
 
-    Impl() {
+    btScalar (*savedFriction)(const btCollisionObject*,
+                              const btCollisionObject*) = gCalculateCombinedFrictionCallback;
+    btScalar (*savedRestitution)(const btCollisionObject*,
+                                 const btCollisionObject*) = gCalculateCombinedRestitutionCallback;
+
+    explicit Impl(Setup s) : setup(s) {
+        // The combine rule is process-wide in Bullet (the engine's world sets it too): choose it here.
+        if (setup == Setup::SameRule) {
+            gCalculateCombinedFrictionCallback = &AverageFriction;
+            gCalculateCombinedRestitutionCallback = &AverageRestitution;
+            boxSphere.m_swapped = true;
+            dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+            world.setForceUpdateAllAabbs(false);
+            world.getSolverInfo().m_splitImpulse = true;
+            world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.f;
+        } else {
+            gCalculateCombinedFrictionCallback = &ProductFriction;
+            gCalculateCombinedRestitutionCallback = &ProductRestitution;
+        }
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getSolverInfo().m_numIterations = 10;
         world.getSolverInfo().m_restitutionVelocityThreshold = 0.1f;
@@ -51,6 +92,10 @@ struct PlainBulletBreak::Impl {
             btRigidBody* b = Add(sphere, 1.f, btVector3(p.x, p.y, p.z), 0.95f, 0.05f);
             b->setLinearFactor(btVector3(1, 0, 1));
             b->setDamping(1.f - std::exp(-0.5f), 1.f - std::exp(-0.7f));
+            if (setup == Setup::SameRule) {
+                b->setFlags(b->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+                b->forceActivationState(DISABLE_DEACTIVATION);
+            }
             balls.push_back(b);
         }
         balls[0]->setLinearVelocity(btVector3(kTopSpeed, 0, 0));
@@ -58,14 +103,27 @@ struct PlainBulletBreak::Impl {
 
     ~Impl() {
         for (auto& b : bodies) world.removeRigidBody(b.get());
+        gCalculateCombinedFrictionCallback = savedFriction;
+        gCalculateCombinedRestitutionCallback = savedRestitution;
     }
 };
 
-PlainBulletBreak::PlainBulletBreak() : m_Impl(std::make_unique<Impl>()) {}
+PlainBulletBreak::PlainBulletBreak(Setup setup) : m_Impl(std::make_unique<Impl>(setup)) {}
 PlainBulletBreak::~PlainBulletBreak() = default;
 
+double PlainBulletBreak::StepSeconds() const {
+    return m_Impl->setup == Setup::SameRule ? kStep : 1.0 / 480.0;
+}
+
 void PlainBulletBreak::Step() {
-    m_Impl->world.stepSimulation(1.f / 480.f, 0);
+    if (m_Impl->setup == Setup::Default480) {
+        m_Impl->world.stepSimulation(1.f / 480.f, 0);
+        return;
+    }
+    float fastest = 0.f;
+    for (const btRigidBody* b : m_Impl->balls) fastest = std::max(fastest, b->getLinearVelocity().length());
+    const int n = std::clamp(static_cast<int>(std::ceil(fastest * kStep / (0.5f * kRadius))), 1, 16);
+    for (int i = 0; i < n; ++i) m_Impl->world.stepSimulation(kStep / static_cast<float>(n), 0);
 }
 
 bool PlainBulletBreak::AllSlowerThan(float speed) const {

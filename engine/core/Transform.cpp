@@ -8,6 +8,18 @@
 
 namespace Engine {
 
+namespace {
+
+/// A world point in the local space of `t`: its ancestors' translate, rotate and scale undone from the
+/// root down (the inverse of the chain's matrix, without building it).
+glm::vec3 WorldToLocal(const Transform* t, const glm::vec3& world) {
+    if (!t) return world;
+    const glm::vec3 v = WorldToLocal(t->parent(), world);
+    return (glm::inverse(t->localRotation()) * (v - t->localPosition())) / t->localScale();
+}
+
+}  // namespace
+
 Transform* Transform::parent() const {
     SceneObject* p = m_Owner.parent();
     return p ? &p->transform() : nullptr;
@@ -72,8 +84,12 @@ glm::mat4 Transform::localToWorldMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? glm::vec3(p->localToWorldMatrix() * glm::vec4(m_LocalPosition, 1.f)) : m_LocalPosition;
+    // Scale, rotate, translate up the chain: the parents' matrices applied without building them (the
+    // physics step asks this of every collider each fixed step).
+    glm::vec3 v = m_LocalPosition;
+    for (Transform* p = parent(); p; p = p->parent())
+        v = p->m_LocalPosition + p->m_LocalRotation * (p->m_LocalScale * v);
+    return v;
 }
 
 glm::quat Transform::rotation() const {
@@ -92,7 +108,7 @@ glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
 void Transform::SetPosition(const glm::vec3& world) {
     Transform* p = parent();
-    m_LocalPosition = p ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1.f)) : world;
+    m_LocalPosition = p ? WorldToLocal(p, world) : world;
 }
 
 void Transform::SetRotation(const glm::quat& world) {

@@ -213,6 +213,10 @@ void PhysicsWorld::RebuildActor(Actor& a) {
             obj->setUserPointer(&a);
             obj->setContactProcessingThreshold(0.f);
             obj->setUserIndex(static_cast<int>(i));
+            // Bullet refreshes the bounds of every active object each internal step; a static one is
+            // refreshed when it moves (SyncTransforms), so it sleeps. Bodies never sleep, so their
+            // pairs with it are still tested.
+            obj->setActivationState(ISLAND_SLEEPING);
             m_Impl->world.addCollisionObject(obj.get(), group, mask);
             a.statics.push_back(std::move(obj));
         }
