@@ -106,16 +106,16 @@ void BallController::ScriptedFirstContact() {
         }(data),
         "ClearCurrentHitBall");
     if (BodyInitializer* hitInit = hit->bodyInitializer) {
-        // One shot: the struck ball leaves along the predicted line when its body comes next step.
-        auto handler = std::make_shared<Delegate<void(BodyInitializer&)>>();
-        *handler =
-            Delegate<void(BodyInitializer&)>::FromCallable([data, hit, handler](BodyInitializer& init) {
-                init.OnActivate -= *handler;
-                const float shot = glm::length(data->ballShotVelocity);
-                if (Engine::Rigidbody* hb = hit->body(); hb && shot > 0.f)
-                    hb->SetVelocity((glm::length(data->ballHitVelocity) / shot) * data->hitBallVelocity);
-            });
-        hitInit->OnActivate += *handler;
+        // One shot: the struck ball leaves along the predicted line when its body comes next step. The
+        // handler is keyed by the struck ball, so that it takes itself off without owning itself.
+        using Handler = Delegate<void(BodyInitializer&)>;
+        static constexpr const char* kTag = "ScriptedFirstContact";
+        hitInit->OnActivate += Handler::FromLambda(hit, kTag, [data, hit](BodyInitializer& init) {
+            init.OnActivate -= Handler::FromLambda(hit, kTag, [](BodyInitializer&) {});
+            const float shot = glm::length(data->ballShotVelocity);
+            if (Engine::Rigidbody* hb = hit->body(); hb && shot > 0.f)
+                hb->SetVelocity((glm::length(data->ballHitVelocity) / shot) * data->hitBallVelocity);
+        });
     } else {
         Engine::Log::Error("bodyInitializer is null!");
     }
