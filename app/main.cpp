@@ -13,6 +13,8 @@
 #include "app/SampleScenes.h"
 #include "app/ScriptInput.h"
 #include "app/scenes/LoadData.h"
+#include "data/DataInfoManager.h"
+#include "data/GlobalData.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,9 @@ int Run(const App::LaunchOptions& options) {
         // The developer's level starter: the profile and the tables come up, then the level named by
         // "RunEditLevel" starts in the game scene with the tutorial off.
         Engine::Preferences::SetInt("RunEditLevel", options.play);
+        // A versus table is played against the computer.
+        if (options.play >= Game::DataInfoManager::FirstVersusId)
+            Game::GlobalData::playMode = GameMode::PlayWithAI;
         start = "RunEditLevel";
         engine.RegisterScene(start, [](Engine::Engine& e) {
             e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();

@@ -122,7 +122,7 @@ void BallController::ScriptedFirstContact() {
     }
     data->firstHitBall = hit;
     PlayImpactSound("Ball", std::clamp(glm::length(data->ballHitVelocity) / data->ballMaxVelocity, 0.f, 1.f));
-    cueController->OnBallHitEnter(this, "Ball");
+    cueController->OnBallHitEnter(this, "Ball", hit);
 }
 
 void BallController::FixedUpdate() {
@@ -156,7 +156,9 @@ void BallController::OnCollisionEnter(const Engine::Collision& collision) {
     if (!data) return;
     const std::string& layer = collision.layerName();
     if (layer != "Wall" && layer != "Ball") return;
-    cueController->OnBallHitEnter(this, layer);
+    BallController* other =
+        collision.sceneObject ? collision.sceneObject->GetComponent<BallController>() : nullptr;
+    cueController->OnBallHitEnter(this, layer, other);
     PlayImpactSound(layer,
                     std::clamp(glm::length(collision.relativeVelocity) / data->ballMaxVelocity, 0.f, 1.f));
     Engine::Rigidbody* b = body();

@@ -60,7 +60,9 @@ public:
     virtual bool CheckFoul(int round);
     /// A ball went down in the current round: recorded, scored and reported.
     virtual void BallInHoleCallBack(BallController* ball, int holeid);
-    virtual void OnBallHitEnter(BallController* /*ball*/, const std::string& /*layerName*/) {}
+    /// A contact of `ball` with an object on `layerName`; `other` is the ball it touched, if any.
+    virtual void OnBallHitEnter(BallController* /*ball*/, const std::string& /*layerName*/,
+                                BallController* /*other*/ = nullptr) {}
     virtual void showTargetBallEff(BallController* hitBall);
     virtual void ShowHandEff(bool /*isShow*/) {}
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Scene/BaseScene.h"
 #include "framework/Scene/SceneMgr.h"
+#include "table/CueControlPVP.h"
 #include "table/CueController.h"
 #include "table/CueControllerData.h"
 #include "table/GameResponse.h"
@@ -10,7 +11,8 @@
 namespace Game {
 
 std::function<Game::CueController*(Engine::SceneObject&, GameMode)>& CueInit::VersusControllerFactory() {
-    static std::function<Game::CueController*(Engine::SceneObject&, GameMode)> factory;
+    static std::function<Game::CueController*(Engine::SceneObject&, GameMode)> factory =
+        &CueControlPVP::AddTo;
     return factory;
 }
 

@@ -21,7 +21,7 @@ public:
     Engine::SceneObject* TablePhysics = nullptr;   ///< the table's physical parts
 
     /// Adds the versus controller of a mode to the rig and initialises it for that mode (the versus
-    /// layer fills it; without it every mode plays with the single-player controller).
+    /// controller by default; without one every mode plays with the single-player controller).
     static std::function<Game::CueController*(Engine::SceneObject& rig, GameMode mode)>&
     VersusControllerFactory();
 

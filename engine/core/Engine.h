@@ -184,6 +184,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Component*> m_Components;  ///< every live component, in creation order
     bool m_HasDestroyQueue = false;
+    bool m_HasDead = false;  ///< a component or object died since the lists were last swept
     std::vector<DelayedDestroy> m_DelayedDestroys;
 
     RoutineRunner m_Routines;  ///< reads m_Time and m_Clock, declared above

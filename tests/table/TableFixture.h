@@ -103,13 +103,14 @@ protected:
     }
     void Note(const std::string& what) { events.push_back({frame, what}); }
 
-    /// Builds the fixture table and starts it from `layout`; runs the start (two fixed steps).
-    void Start(const Game::LevelInfoPtr& layout, Game::TableDescription d = FixtureTable()) {
+    /// Builds the fixture table and starts it from `layout` in `mode`; runs the start (two fixed steps).
+    void Start(const Game::LevelInfoPtr& layout, Game::TableDescription d = FixtureTable(),
+               GameMode mode = GameMode::PlayAlone) {
         auto built = Game::TableBuilder::Build(engine(), d);
         ASSERT_TRUE(built.has_value());
         table = *built;
         Game::DataMgr::Instance()->SetGameLevelInfo(layout);
-        table.init->StartGame(GameMode::PlayAlone);
+        table.init->StartGame(mode);
         controller = table.cueRoot->GetComponent<Game::CueController>();
         ASSERT_NE(controller, nullptr);
         Frames(3);
