@@ -365,7 +365,6 @@ void Engine::CallDisableAndDestroy(Component& c) {
     CancelInvokes(c, {}, true);
     if (c.m_Awoken) Guard("OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDead();
-    m_HasDead = true;
 }
 
 void Engine::DestroyObjectNow(SceneObject& object) {
@@ -378,7 +377,6 @@ void Engine::DestroyObjectNow(SceneObject& object) {
     object.m_Parent = nullptr;
     object.m_Children.clear();
     object.MarkDead();
-    m_HasDead = true;
     m_HasDestroyQueue = true;
 }
 
@@ -412,10 +410,6 @@ void Engine::FlushDestroyed() {
     }
     // Frames of routines stopped with their owners are freed now, with the captures they hold.
     std::erase_if(m_Routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
-    // The dead are freed only when there are any: the scene's lists are long and most frames destroy
-    // nothing.
-    if (!m_HasDead) return;
-    m_HasDead = false;
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())

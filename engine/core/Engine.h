@@ -178,7 +178,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Component*> m_Components;  ///< every live component, in creation order
     bool m_HasDestroyQueue = false;
-    bool m_HasDead = false;  ///< a component or object died since the lists were last swept
     std::vector<DelayedDestroy> m_DelayedDestroys;
 
     std::vector<std::unique_ptr<RoutineEntry>> m_Routines;
