@@ -229,7 +229,10 @@ void BuildNumEff(SceneObject& root) {
     UILabel& n = Bold(kit.Label(combo, "label_num", "2", {150, 10}, 86, 6));
     n.SetEffectStyle(UILabel::Effect::Outline);
     n.SetEffectColor(Color(0.5f, 0.15f, 0.f, 1.f));
-    Bold(kit.Label(combo, "label_percent", "x20%", {0, -92}, 44, 6)).SetColor(Color(0.f, 1.f, 0.f, 1.f));
+    UILabel& percent = Bold(kit.Label(combo, "label_percent", "x20%", {0, -92}, 48, 6));
+    percent.SetColor(Color(0.f, 1.f, 0.f, 1.f));
+    percent.SetEffectStyle(UILabel::Effect::Outline);
+    percent.SetEffectColor(Color(0.f, 0.2f, 0.f, 0.9f));
 }
 
 SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, const char* icon,

@@ -18,8 +18,12 @@ TEST(PowerArmMap, HandleHeightToPowerAndLabel) {
         int percent;
     };
     // Top mark at 240, bottom mark at -280 (the HUD's arm).
-    const Case cases[] = {{240, 0.f, 0}, {-280, 1.f, 100}, {400, 0.f, 0}, {-500, 1.f, 100},
-                          {240 - 0.125f * 520, 0.125f, 12}, {240 - 0.375f * 520, 0.375f, 38}};
+    const Case cases[] = {{240, 0.f, 0},
+                          {-280, 1.f, 100},
+                          {400, 0.f, 0},
+                          {-500, 1.f, 100},
+                          {240 - 0.125f * 520, 0.125f, 12},
+                          {240 - 0.375f * 520, 0.375f, 38}};
     for (const Case& c : cases) {
         const float p = BallArm::PowerAt(c.y, 240, -280);
         EXPECT_NEAR(p, c.power, 1e-5f) << c.y;
@@ -31,7 +35,8 @@ TEST(SpinPoint, NormalisedAndKeptInsideTheRim) {
     struct Case {
         glm::vec2 local, expected;
     };
-    const Case cases[] = {{{0, -220}, {0, -1}}, {{0, 0}, {0, 0}}, {{110, 0}, {0.5f, 0}}, {{-44, 66}, {-0.2f, 0.3f}}};
+    const Case cases[] = {
+        {{0, -220}, {0, -1}}, {{0, 0}, {0, 0}}, {{110, 0}, {0.5f, 0}}, {{-44, 66}, {-0.2f, 0.3f}}};
     for (const Case& c : cases) {
         const glm::vec2 n = BallHitPoint::NormalizeHitPoint(c.local, 220);
         EXPECT_NEAR(n.x, c.expected.x, 1e-5f);
@@ -66,7 +71,8 @@ TEST_F(PlayControlsTest, DraggingTheArmDownPullsAndReleasingStrikes) {
     EXPECT_NEAR(arm->power(), 1.f, 1e-5f);
     arm->TouchMove(start + 0.5f * down);
     arm->TouchEnd();
-    EXPECT_EQ(calls, (std::vector<std::string>{"move 0", "move 375", "move 1000", "move 500", "move 500", "shot"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"move 0", "move 375", "move 1000", "move 500", "move 500", "shot"}));
     // Back at rest.
     EXPECT_EQ(arm->power(), 0.f);
     EXPECT_NEAR(Find(hud, "Anchor_Right/bg_ball_arm/clip_range/arm")->transform().localPosition().y,
@@ -100,7 +106,8 @@ TEST_F(PlayControlsTest, TheArmDisabledWhileDraggedReturnsToRestWithoutStriking)
     arm->TouchEnd();
     EXPECT_TRUE(calls.empty());
     RunFor(0.3);
-    EXPECT_NEAR(Find(hud, "Anchor_Right/bg_ball_arm")->transform().localPosition().x, BallArm::kHiddenX, 1e-3f);
+    EXPECT_NEAR(Find(hud, "Anchor_Right/bg_ball_arm")->transform().localPosition().x, BallArm::kHiddenX,
+                1e-3f);
     // "EnableMoveCue" slides it back.
     Game::MsgEvent::MessageEvent::SendMsg("EnableMoveCue");
     RunFor(0.3);

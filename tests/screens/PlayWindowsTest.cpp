@@ -21,7 +21,8 @@ TEST(ScoreBar, ThreeSegmentsOneFloorAndFull) {
         float value;
     };
     const Case cases[] = {{150, 0.495f}, {1, 0.037f}, {0, 0.f}, {100, 0.33f}, {400, 1.f}, {900, 1.f}};
-    for (const Case& c : cases) EXPECT_NEAR(ScorePanel::BarValue(c.score, 100, 200, 400), c.value, 1e-4f) << c.score;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ScorePanel::BarValue(c.score, 100, 200, 400), c.value, 1e-4f) << c.score;
 }
 
 TEST(TargetBalls, TheCueBallStripesAndAnEarlyBlackAreLeftOut) {
@@ -70,7 +71,8 @@ TEST_F(PlayWindowsTest, StarsReportTheirFirstArrivalOnce) {
     Engine::SceneObject& target = engine().CreateObject("thumb", uiRoot ? &uiRoot->sceneObject() : nullptr);
     target.transform().SetPosition({0.5f, 0.4f, 0.f});
     int arrivals = 0;
-    effects->ShowStarEff({-0.5f, -0.4f, 0.f}, &target, 3, Game::MatchHooks::StarKind::Small, [&] { ++arrivals; });
+    effects->ShowStarEff({-0.5f, -0.4f, 0.f}, &target, 3, Game::MatchHooks::StarKind::Small,
+                         [&] { ++arrivals; });
     EXPECT_EQ(effects->flyingStars(), 3);
     RunFor(3.0);
     EXPECT_EQ(arrivals, 1);

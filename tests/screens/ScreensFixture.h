@@ -23,13 +23,17 @@ protected:
         Game::Screens::PlayTemplates::Register();
         Game::GameResponse::Instance();
         auto& cue = Game::Screens::CueCommands::Get();
-        cue.moveCue = [this](float p) { calls.push_back("move " + std::to_string(static_cast<int>(p * 1000 + 0.5f))); };
+        cue.moveCue = [this](float p) {
+            calls.push_back("move " + std::to_string(static_cast<int>(p * 1000 + 0.5f)));
+        };
         cue.shotCue = [this] {
             calls.push_back("shot");
             return true;
         };
         cue.ballPivot = [this](glm::vec2 p, bool enter) { pivots.push_back({p, enter}); };
-        cue.lookAtPrecise = [this](glm::vec3 last, glm::vec3 cur, bool enter) { looks.push_back({last, cur, enter}); };
+        cue.lookAtPrecise = [this](glm::vec3 last, glm::vec3 cur, bool enter) {
+            looks.push_back({last, cur, enter});
+        };
     }
     ~ScreensFixture() override {
         Game::MatchHooks::ResetForTests();
@@ -42,7 +46,9 @@ protected:
         Step(2);
         return hud;
     }
-    Engine::SceneObject* Find(Game::UI::BaseWindow* w, const char* path) { return w->gameObject()->FindChild(path); }
+    Engine::SceneObject* Find(Game::UI::BaseWindow* w, const char* path) {
+        return w->gameObject()->FindChild(path);
+    }
     glm::vec3 WorldOf(Engine::SceneObject* o) { return o->transform().position(); }
 
     struct Pivot {
