@@ -5,6 +5,7 @@
 #include "app/TablePlay.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
+#include "match/GlobalPlayerListener.h"
 #include "screens/PlayScreens.h"
 #include "table/GameResponse.h"
 #include "ui/Generic/MessageTips.h"
@@ -39,6 +40,7 @@ void RegisterPlayScreens() {
         PlayScreens::CallWindow(windowClass, handler);
         if (call) call(windowClass, handler);
     };
+    if (!hooks.initGlobalPlayerListener) hooks.initGlobalPlayerListener = &Game::GlobalPlayerListener::Init;
     Game::GameResponse::ShowTipHook() = [](const std::string& tip) {
         Game::UI::MessageTips::Show(tip, Game::UI::MessageTipStyle::Middle, 4.f, 1.f, 1.f);
     };
