@@ -2,6 +2,8 @@
 
 #include "framework/Routine/GameSystem.h"
 #include "match/SinglePlayerGameListener.h"
+#include "screens/GameLoseReliveWindow.h"
+#include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlayWindowBase.h"
 #include "screens/NumEffWindow.h"
@@ -9,6 +11,7 @@
 #include "screens/ScorePanel.h"
 #include "screens/ScreensFixture.h"
 #include "screens/StarEff.h"
+#include "ui/Core/UITools.h"
 
 using namespace Game::Screens;
 using Game::UI::UIManager;
@@ -140,6 +143,47 @@ TEST_F(PlayWindowsTest, TheConfirmationShowsItsQuestionAndIsInertAfterItHides) {
     RunFor(0.1);
     Tap(*confirm);
     EXPECT_EQ(oks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class LoseChainTest : public ScreensTest::ScreensFixture {};
+
+TEST_F(LoseChainTest, DecliningTheReliveReportsTheLossAndOpensTheLoseWindow) {
+    std::vector<bool> finishes;
+    Game::MatchHooks::Get().sendLevelFinish = [&](int, bool won) { finishes.push_back(won); };
+    auto info = std::make_shared<Game::LevelEndInfo>();
+    info->LevelId = 10006;
+    auto data = std::make_shared<Game::UI::UIWindowContextData>();
+    data->Set("info", info);
+    auto* relive = UIManager::Instance()->ShowWindow<GameLoseReliveWindow>(data);
+    RunFor(0.5);
+    Engine::SceneObject* close = Game::UI::Core::UITools::FindDeepChild(relive->gameObject(), "btn_close");
+    ASSERT_NE(close, nullptr);
+    Tap(*close);
+    EXPECT_EQ(finishes.size(), 1u);
+    auto* lose = UIManager::Instance()->GetWindow<GameLoseWindow>(false, false);
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->IsShown()) << lose->IsLock();
+    RunFor(0.5);
+    EXPECT_FALSE(relive->IsShown());
+    EXPECT_TRUE(UIManager::Instance()->IsWindowShown<GameLoseWindow>());
+    EXPECT_EQ(finishes, (std::vector<bool>{false}));
+}
+
+TEST_F(LoseChainTest, ReliveForCoinsChargesOnlyWhenTheTableRelives) {
+    Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
+    player.SetPlayerHealth(40);
+    EXPECT_FALSE(GameLoseReliveWindow::ReliveForCoins(41));  // short by one
+    EXPECT_EQ(player.PlayerHealth(), 40);
+    EXPECT_FALSE(GameLoseReliveWindow::ReliveForCoins(40));  // no game running: the relive is refused
+    EXPECT_EQ(player.PlayerHealth(), 40);
+    Engine::SceneObject& scene = engine().CreateObject("GameScene");
+    Game::GameListener::Create(&scene, GameMode::PlayAlone);
+    EXPECT_TRUE(GameLoseReliveWindow::ReliveForCoins(40));
+    EXPECT_EQ(player.PlayerHealth(), 0);
 }
 
 }  // namespace
