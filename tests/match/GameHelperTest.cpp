@@ -165,3 +165,47 @@ TEST_F(GlobalPlayerListenerTest, PurchasesCreditOncePerPaymentAndAnUnknownIdCred
 }
 
 }  // namespace
+
+namespace {
+
+class AdvertTest : public MatchTest::MatchFixture {
+protected:
+    AdvertTest() {
+        Game::MatchHooks& hooks = Game::MatchHooks::Get();
+        hooks.interstitialReady = [] { return true; };
+        hooks.showInterstitialAd = [this] {
+            ++shown;
+            return true;
+        };
+        hooks.versusMatchesPlayed = [this] { return versus; };
+    }
+    int shown = 0;
+    int versus = 0;
+};
+
+TEST_F(AdvertTest, AdvertsStartAfterLevel10009OrTheTenthVersusMatch) {
+    Game::PlayerInfo& player = data->GamePlayerInfo();
+    struct Case {
+        int passed, versus;
+        bool enabled;
+    };
+    const Case cases[] = {{10009, 9, false}, {10010, 0, true}, {10001, 10, true}};
+    for (const Case& c : cases) {
+        player.SetPlayerPassLvMax(c.passed);
+        versus = c.versus;
+        EXPECT_EQ(GameHelper::IsEnableAdvertisement(), c.enabled) << c.passed << "/" << c.versus;
+    }
+}
+
+TEST_F(AdvertTest, InterstitialsAreSpacedByTwoMinutesOfRealTime) {
+    data->GamePlayerInfo().SetPlayerPassLvMax(10010);
+    EXPECT_TRUE(GameHelper::ShowInterstitialAD());  // the first of the run is never held back
+    RunFor(60.0, 0.25);
+    EXPECT_FALSE(GameHelper::ShowInterstitialAD());
+    EXPECT_EQ(shown, 1);  // refused without asking the SDK
+    RunFor(61.0, 0.25);
+    EXPECT_TRUE(GameHelper::ShowInterstitialAD());
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
