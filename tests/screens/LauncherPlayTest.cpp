@@ -1,5 +1,5 @@
-// The launcher as a player drives it: level 10001 from the level starter, a scripted drag to aim, the
-// power arm pulled and released, and the black pocketed by that stroke.
+// The launcher as a player drives it: level 10001 from the level starter with scripted touches: a drag to
+// aim, the power arm pulled and released, the black pocketed by that stroke; or the back key and "Quit".
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,18 +18,28 @@ std::string Read(const std::filesystem::path& path) {
     return s.str();
 }
 
-TEST(LauncherPlayTest, TheArmStrikesAndTheBlackDrops) {
+/// Runs level 10001 with the script for `frames` frames; the launcher's output.
+std::string PlayLevel(const char* script, int frames) {
     const auto pool = std::filesystem::path(POOL_TEST_BUILD_DIR) / "app" / "pool";
-    ASSERT_TRUE(std::filesystem::exists(pool)) << pool;
+    EXPECT_TRUE(std::filesystem::exists(pool)) << pool;
     TestSupport::TempDir dir;
-    const std::string script = std::string(POOL_TEST_SOURCE_DIR) + "/tests/screens/strike_10001.txt";
+    const std::string path = std::string(POOL_TEST_SOURCE_DIR) + "/tests/screens/" + script;
     const std::string out = dir.str() + "/out.txt";
     const std::string command = "\"" + pool.string() + "\" --data-dir \"" + dir.str() +
-                                "\" --play 10001 --input \"" + script +
-                                "\" --frames 420 --width 640 --height 360 > \"" + out + "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << Read(out);
-    const std::string log = Read(out);
+                                "\" --play 10001 --input \"" + path + "\" --frames " +
+                                std::to_string(frames) + " --width 640 --height 360 > \"" + out + "\" 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Read(out);
+    return Read(out);
+}
+
+TEST(LauncherPlayTest, TheArmStrikesAndTheBlackDrops) {
+    const std::string log = PlayLevel("strike_10001.txt", 420);
     EXPECT_NE(log.find("SinglePlayerGameListener : OnBallInHole() : ball 8"), std::string::npos) << log;
+}
+
+TEST(LauncherPlayTest, TheBackKeyAsksAndQuitLeavesToTheLevelList) {
+    const std::string log = PlayLevel("quit_10001.txt", 200);
+    EXPECT_NE(log.find("LobbyScene : OnSceneStart() : show type 1"), std::string::npos) << log;
 }
 
 }  // namespace
