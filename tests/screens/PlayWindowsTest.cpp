@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/JsonRead.h"
 #include "framework/Routine/GameSystem.h"
 #include "match/SinglePlayerGameListener.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlayWindowBase.h"
+#include "screens/GoBackToLastRoundWindow.h"
 #include "screens/NumEffWindow.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
 #include "screens/ScorePanel.h"
@@ -184,6 +186,51 @@ TEST_F(LoseChainTest, ReliveForCoinsChargesOnlyWhenTheTableRelives) {
     Game::GameListener::Create(&scene, GameMode::PlayAlone);
     EXPECT_TRUE(GameLoseReliveWindow::ReliveForCoins(40));
     EXPECT_EQ(player.PlayerHealth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// A game whose last stroke can always be taken back, when the table agrees.
+class UndoableGame final : public Game::GameListener {
+public:
+    bool tableAgrees = false;
+    bool CanGoBackLastCueState() override { return true; }
+    bool GoBakLastCueState() override { return tableAgrees; }
+};
+
+class UndoTest : public ScreensTest::ScreensFixture {};
+
+TEST_F(UndoTest, TheUndoQuestionChargesItsPriceOnlyWhenTheTableTakesTheStrokeBack) {
+    Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
+    Game::Json::Value economy{{"Configdata", Game::Json::Value::array({Game::Json::Value{{"c_gfu", 20}}})}};
+    player.InitPlayerInfo(&economy);
+    ASSERT_EQ(player.PlayerGfu(), 20);
+    player.SetPlayerHealth(100);
+    auto& game = engine().CreateObject("GameScene").AddComponent<UndoableGame>();
+    auto* hud = ShowHud();
+    Engine::SceneObject* undo = Find(hud, "Anchor_TopLeft/btn_back_to_LastRount");
+    EXPECT_TRUE(undo->activeSelf());
+    Tap(*undo);
+    RunFor(0.5);
+    auto* question = UIManager::Instance()->GetWindow<GoBackToLastRoundWindow>(false, false);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->IsShown());
+    const int price = player.PlayerGfu();
+    EXPECT_EQ(question->gameObject()
+                  ->FindChild("bg/btn_ok/label_coin_cost")
+                  ->GetComponent<Engine::UI::UILabel>()
+                  ->text(),
+              std::to_string(price));
+    Tap(*question->gameObject()->FindChild("bg/btn_ok"));  // the table refuses: nothing charged, still asking
+    EXPECT_EQ(player.PlayerHealth(), 100);
+    EXPECT_TRUE(question->IsShown());
+    game.tableAgrees = true;
+    Tap(*question->gameObject()->FindChild("bg/btn_ok"));
+    RunFor(0.5);
+    EXPECT_EQ(player.PlayerHealth(), 100 - price);
+    EXPECT_FALSE(question->IsShown());
 }
 
 }  // namespace
