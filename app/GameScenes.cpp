@@ -6,6 +6,7 @@
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
 #include "framework/Platform/PlatformServices.h"
+#include "match/GlobalPlayerListener.h"
 #include "screens/PlayScreens.h"
 #include "services/PlatformServicesImpl.h"
 #include "table/GameResponse.h"
@@ -41,6 +42,7 @@ void RegisterPlayScreens() {
         PlayScreens::CallWindow(windowClass, handler);
         if (call) call(windowClass, handler);
     };
+    if (!hooks.initGlobalPlayerListener) hooks.initGlobalPlayerListener = &Game::GlobalPlayerListener::Init;
     Game::GameResponse::ShowTipHook() = [](const std::string& tip) {
         Game::UI::MessageTips::Show(tip, Game::UI::MessageTipStyle::Middle, 4.f, 1.f, 1.f);
     };

@@ -11,6 +11,7 @@
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
+#include "match/GlobalPlayerListener.h"
 #include "match/MatchHooks.h"
 #include "ui/Generic/MessageBox.h"
 #include "ui/Generic/MessageBoxContent.h"
@@ -129,6 +130,11 @@ void GameHelper::ResetCurrentLevel() {
 }
 
 LevelInfoPtr GameHelper::CheckContinueLevel() {
+    if (GlobalPlayerListener::shouldCheckContinueLevel) {
+        // The first question of the run answers with what the saved profile had at start-up.
+        GlobalPlayerListener::shouldCheckContinueLevel = false;
+        return GlobalPlayerListener::continueLevel;
+    }
     DataMgr* data = DataMgr::Instance();
     if (!data) return nullptr;
     PlayerInfo& player = data->GamePlayerInfo();

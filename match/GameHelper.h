@@ -30,7 +30,8 @@ public:
     /// Forwarded to the running game's listener; nothing outside a game.
     static void ExitLevel();
     static void ResetCurrentLevel();
-    /// The unfinished arcade level the profile keeps, or nullptr.
+    /// The unfinished arcade level to offer: at the first call of the run the one the saved profile had at
+    /// start-up, later the profile's snapshot when it marks one; else nullptr.
     static LevelInfoPtr CheckContinueLevel();
     /// The box of word 59 with OK only; OK opens the energy shop when `openShop`.
     static void ShowNoEnergyMessage(bool openShop);

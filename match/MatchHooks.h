@@ -74,6 +74,9 @@ struct MatchHooks {
     /// Hides the confirmation animated, then runs `onHidden` (also when it was not shown).
     std::function<void(std::function<void()> onHidden)> hideQuitOrReset;
     std::function<void()> showEnergyShop;
+    /// The reward window: context name ("get_coin" / "get_energy"), the amount's key ("coin" / "energy"),
+    /// the amount; its "type" is "cost_money".
+    std::function<void(const std::string& name, const std::string& key, int amount)> showGetCoinWindow;
 
     // ---- tutorial ----
     std::function<void(int stepId)> playGuide;
@@ -90,6 +93,8 @@ struct MatchHooks {
     std::function<int()> versusMatchesPlayed;
     std::function<void(int levelId, int score, int stars)> sendGetStar;
     std::function<void(int levelId, bool won)> sendLevelFinish;
+    std::function<void(int levelId)> sendFirstPassLevel;
+    std::function<void(int coins, int source)> sendGetCoin;
     /// The lobby scene, opened as asked.
     std::function<void(LobbyShow show)> loadLobby;
 

@@ -78,6 +78,8 @@ void SinglePlayerGameListener::OnGameEnd(LevelEndInfoPtr info) {
     GameListener::OnGameEnd(info);
     if (!info) return;
     m_CurrentGameState = info->isWin ? GameState::Win : GameState::Lose;
+    Engine::Log::Info(Engine::Format("SinglePlayerGameListener : OnGameEnd() : level {0} {1}, score {2}",
+                                     info->LevelId, info->isWin ? "won" : "lost", info->Score));
     MatchHooks& hooks = MatchHooks::Get();
     if (hooks.showInterstitial) hooks.showInterstitial();
     if (info->isWin) {
@@ -144,6 +146,9 @@ void SinglePlayerGameListener::OnGameRound(GameRoundInfoPtr roundInfo) {
 
 void SinglePlayerGameListener::OnBallInHole(BallInHoleInfoPtr info) {
     if (!info) return;
+    Engine::Log::Info(
+        Engine::Format("SinglePlayerGameListener : OnBallInHole() : ball {0} in pocket {1}, score {2}",
+                       info->BallId, info->HoleId, info->Score));
     IArcadeHud* hud = Hud();
     if (!hud) return;
     hud->BallIsInHole(info->BallId, IdsOf(info->ballControllers), 0);

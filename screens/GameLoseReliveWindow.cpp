@@ -11,6 +11,7 @@
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
 #include "screens/CoinSpend.h"
+#include "screens/GameLoseWindow.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageTips.h"
 
@@ -86,8 +87,10 @@ void GameLoseReliveWindow::OnClickCollider(Engine::SceneObject& go) {
 void GameLoseReliveWindow::OnClickClose() {
     if (m_Info && MatchHooks::Get().sendLevelFinish)
         MatchHooks::Get().sendLevelFinish(m_Info->LevelId, false);
-    // The lose and try-again windows are not there yet: declining leaves to the level list.
-    UI::UIManager::Instance()->HideWindow(this, std::function<void()>([] { GameHelper::ExitLevel(); }));
+    auto data = std::make_shared<UI::UIWindowContextData>();
+    data->Set("info", m_Info);
+    UI::UIManager::Instance()->ShowWindow<GameLoseWindow>(data);
+    Hide(false);
 }
 
 }  // namespace Game::Screens

@@ -1,7 +1,7 @@
 #pragma once
 // GameLoseReliveWindow: the relive offer after a lost level, once per level: more time (time levels)
-// or more cues (cue levels) for coins or for a video. Declined, the level is lost and the player goes
-// back to the level list. Popup2 layer over a black mask; pops on game time.
+// or more cues (cue levels) for coins or for a video. Declined, the lose window follows. Popup2 layer over a
+// black mask; pops on game time.
 #include "screens/PopupWindow.h"
 #include "table/TableEventRecords.h"
 

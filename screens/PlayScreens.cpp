@@ -4,6 +4,7 @@
 
 #include "match/MatchHooks.h"
 #include "screens/GameLoseReliveWindow.h"
+#include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinWindow.h"
@@ -31,6 +32,7 @@ bool WithClass(std::string_view name, F&& f) {
     if (name == "GameMenuWindow") return f(static_cast<GameMenuWindow*>(nullptr)), true;
     if (name == "GameWinWindow") return f(static_cast<GameWinWindow*>(nullptr)), true;
     if (name == "GameLoseReliveWindow") return f(static_cast<GameLoseReliveWindow*>(nullptr)), true;
+    if (name == "GameLoseWindow") return f(static_cast<GameLoseWindow*>(nullptr)), true;
     return false;
 }
 
@@ -71,6 +73,8 @@ void PlayScreens::CallWindow(std::string_view windowClass, std::string_view hand
         if (auto* w = manager->GetWindow<GameWinWindow>(false, false)) w->OnClickAndroidBack();
     } else if (windowClass == "GameLoseReliveWindow" && handler == "OnClickClose") {
         if (auto* w = manager->GetWindow<GameLoseReliveWindow>(false, false)) w->OnClickClose();
+    } else if (windowClass == "GameLoseWindow" && handler == "OnClickAndroidBack") {
+        if (auto* w = manager->GetWindow<GameLoseWindow>(false, false)) w->OnClickAndroidBack();
     }
 }
 
@@ -93,9 +97,10 @@ void PlayScreens::Install() {
         data->Set("info", info);
         if (window == "GameWinWindow") {
             UIManager::Instance()->ShowWindow<GameWinWindow>(data);
-        } else if (window == "GameLoseReliveWindow" || window == "GameLoseWindow") {
-            // The lose window comes later; after a relive the relive offer stands in for it.
+        } else if (window == "GameLoseReliveWindow") {
             UIManager::Instance()->ShowWindow<GameLoseReliveWindow>(data);
+        } else if (window == "GameLoseWindow") {
+            UIManager::Instance()->ShowWindow<GameLoseWindow>(data);
         }
     };
     hooks.showQuitOrReset = [](const std::string& type, bool animate, std::function<void()> ok,

@@ -12,7 +12,8 @@ public:
     static void Install();
 
     /// "GamePlaySingleWindow", "NumEffWindow", "GoBackToLastRoundWindow", "Quit_or_Reset_RemindWindow",
-    /// "GameMenuWindow", "GameWinWindow", "GameLoseReliveWindow"; false for a class not built here.
+    /// "GameMenuWindow", "GameWinWindow", "GameLoseReliveWindow", "GameLoseWindow"; false for a class not
+    /// built here.
     static bool ShowWindow(std::string_view windowClass);
     static bool PreloadWindow(std::string_view windowClass);
     struct Lookup {

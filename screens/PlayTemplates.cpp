@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "screens/GameLoseReliveWindow.h"
+#include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinWindow.h"
@@ -229,7 +230,10 @@ void BuildNumEff(SceneObject& root) {
     UILabel& n = Bold(kit.Label(combo, "label_num", "2", {150, 10}, 86, 6));
     n.SetEffectStyle(UILabel::Effect::Outline);
     n.SetEffectColor(Color(0.5f, 0.15f, 0.f, 1.f));
-    Bold(kit.Label(combo, "label_percent", "x20%", {0, -92}, 44, 6)).SetColor(Color(0.f, 1.f, 0.f, 1.f));
+    UILabel& percent = Bold(kit.Label(combo, "label_percent", "x20%", {0, -92}, 48, 6));
+    percent.SetColor(Color(0.f, 1.f, 0.f, 1.f));
+    percent.SetEffectStyle(UILabel::Effect::Outline);
+    percent.SetEffectColor(Color(0.f, 0.2f, 0.f, 0.9f));
 }
 
 SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, const char* icon,
@@ -334,8 +338,21 @@ void BuildLoseRelive(SceneObject& root) {
     SceneObject& close = kit.Object("sp_close", bg, {420, 320});
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
     kit.Sprite(*close.FindChild("btn_close"), "icon", "Common", "icon_close", {0, 4}, {48, 48}, 10);
-    Text(kit, bg, "label_hint", "Or give up and go back to the level list.", {0, -260}, 32, 760)
+    Text(kit, bg, "label_hint", "Or give up this level.", {0, -260}, 32, 760)
         .SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
+}
+
+void BuildLose(SceneObject& root) {
+    TemplateKit kit(root);
+    SceneObject& bg = DialogBody(kit, root, {900, 620}, "Level failed");
+    SceneObject& box =
+        kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 60}, {700, 220}, 1, true).sceneObject();
+    Text(kit, box, "label_content", "Out of shots this time.\nYour energy was spent on this try.", {0, 20},
+         38, 640);
+    SceneObject& cost = kit.Object("sp_energy_cost", bg, {0, -30});
+    kit.Sprite(cost, "icon", "Common", "icon_energy", {-40, 0}, {64, 64}, 4);
+    Bold(kit.Label(cost, "label_energy_cost", "-1", {30, 2}, 46, 5)).SetColor(Color(1.f, 0.35f, 0.3f, 1.f));
+    kit.Button(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, "OK", 6);
 }
 
 }  // namespace
@@ -349,6 +366,7 @@ void PlayTemplates::Register() {
     TemplateRegistry::Register(GoBackToLastRoundWindow::kResPath, &BuildGoBack);
     TemplateRegistry::Register(GameWinWindow::kResPath, &BuildWin);
     TemplateRegistry::Register(GameLoseReliveWindow::kResPath, &BuildLoseRelive);
+    TemplateRegistry::Register(GameLoseWindow::kResPath, &BuildLose);
 }
 
 }  // namespace Game::Screens

@@ -10,6 +10,7 @@
 #include "data/GlobalData.h"
 #include "framework/Routine/GameSystem.h"
 #include "match/GameHelper.h"
+#include "match/GlobalPlayerListener.h"
 #include "match/MatchHooks.h"
 #include "table/GameResponse.h"
 #include "ui/UIFixture.h"
@@ -41,6 +42,7 @@ protected:
     MatchFixture() {
         Game::MatchHooks::ResetForTests();
         Game::GameHelper::ResetForTests();
+        Game::GlobalPlayerListener::ResetForTests();
         Game::GlobalData::ResetForTests();
         const std::string layouts =
             R"([{"id":10001,"balls":[{"ballType":0,"ballId":0,"posX":0,"posZ":0},)"
