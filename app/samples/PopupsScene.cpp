@@ -1,6 +1,6 @@
 // Sample scenes of the lobby's pop-ups over the felt, with the profile, the words and the economy of
 // the package loaded as at start-up: "settings" (the settings window; its language button opens the
-// language choice), "coinshop" and "energyshop". `pool --scene settings`.
+// language choice), "rules", "ratereminder", "coinshop" and "energyshop". `pool --scene settings`.
 #include <string>
 
 #include "app/SampleScenes.h"
@@ -67,6 +67,9 @@ void BuildPopupScene(Engine::Engine& engine, const std::string& windowClass) {
 
 const SampleSceneRegistrar kSettings("settings",
                                      [](Engine::Engine& e) { BuildPopupScene(e, "SettingWindow"); });
+const SampleSceneRegistrar kRules("rules", [](Engine::Engine& e) { BuildPopupScene(e, "RuleWindow"); });
+const SampleSceneRegistrar kReminder("ratereminder",
+                                     [](Engine::Engine& e) { BuildPopupScene(e, "CommentRemindWindow"); });
 const SampleSceneRegistrar kCoinShop("coinshop",
                                      [](Engine::Engine& e) { BuildPopupScene(e, "BuyCoinWindow"); });
 const SampleSceneRegistrar kEnergyShop("energyshop",
