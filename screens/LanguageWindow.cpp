@@ -29,7 +29,6 @@ void LanguageWindow::OnInitProperty(UI::UIWindowProperty& property) {
 }
 
 void LanguageWindow::OnInit() {
-    Widgets::SetActiveAt(gameObject(), std::string(kHolder) + "/PF_Item", false);
     LoadData();
 }
 

@@ -13,7 +13,7 @@ class LanguageItem;
 class LanguageWindow final : public UI::BaseWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/Panel_Language";
-    /// The template of one row.
+    /// The template of one row, instantiated once per language under the scroll view's holder.
     static constexpr const char* kItemPath = "UI/Prefabs/Props/LanguageItem";
 
     const std::vector<LanguageItem*>& items() const { return m_ItemList; }
