@@ -10,10 +10,6 @@
 #include "data/GlobalData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIAtlas.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
-#include "engine/ui/UITexture.h"
 #include "framework/Routine/GameSystem.h"
 #include "framework/Sound/SoundManager.h"
 #include "screens/LobbyPopups.h"
@@ -21,7 +17,6 @@
 namespace App {
 namespace {
 
-using namespace Engine::UI;
 
 /// Brings the profile and the words up as the start-up does, then shows its window.
 class PopupSample final : public Engine::Component {
@@ -51,17 +46,11 @@ private:
 };
 
 void BuildPopupScene(Engine::Engine& engine, const std::string& windowClass) {
-    if (!UIAtlas::Get("UI/Atlas/Common")) {
+    if (!Engine::UI::UIAtlas::Get("UI/Atlas/Common")) {
         Engine::Log::Error("PopupsScene: the UI atlases are missing (build the content target)");
         return;
     }
-    Engine::SceneObject& rootObject = engine.CreateObject("UI Root");
-    rootObject.AddComponent<UIRoot>();
-    engine.CreateObject("UI Camera", &rootObject).AddComponent<UICamera>();
-    UIPanel& back = engine.CreateObject("Background", &rootObject).AddComponent<UIPanel>();
-    UITexture& felt = engine.CreateObject("felt", &back.sceneObject()).AddComponent<UITexture>();
-    felt.SetTexture(FeltTexture());
-    felt.SetAnchor(&rootObject, 0, 0, 0, 0);
+    FeltUiRoot(engine);
     engine.CreateObject("PopupSample").AddComponent<PopupSample>().windowClass = windowClass;
 }
 
