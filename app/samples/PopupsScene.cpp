@@ -17,7 +17,6 @@
 namespace App {
 namespace {
 
-
 /// Brings the profile and the words up as the start-up does, then shows its window.
 class PopupSample final : public Engine::Component {
 public:
