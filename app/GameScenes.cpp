@@ -7,8 +7,18 @@
 #include "app/scenes/SceneHooks.h"
 #include "framework/Platform/PlatformServices.h"
 #include "match/GlobalPlayerListener.h"
+#include "screens/LobbyPopups.h"
 #include "screens/PlayScreens.h"
+#include "screens/ScreenServices.h"
+#include "services/Advert/AdvertRules.h"
+#include "services/Advert/AdvertisementListener.h"
 #include "services/PlatformServicesImpl.h"
+#include "services/SDK/NativeBridge.h"
+#include "services/SDK/StoreLinks.h"
+#include "services/SDK/TarvoSdk.h"
+#include "services/ServiceHooks.h"
+#include "services/Shop/ShoppingHelper.h"
+#include "services/Statistics/StatisticsHelper.h"
 #include "table/GameResponse.h"
 #include "ui/Generic/MessageTips.h"
 #include "ui/UIFramework.h"
@@ -48,12 +58,73 @@ void RegisterPlayScreens() {
     };
 }
 
+/// The lobby's pop-ups (settings, language, rules, rating reminder, shops, free coins, rewards), reached
+/// by class name after the play screens; their purchases, videos and analytics go to the services.
+void RegisterLobbyPopups() {
+    using Game::Screens::LobbyPopups;
+    LobbyPopups::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    auto show = hooks.showWindow;
+    hooks.showWindow = [show](std::string_view windowClass) {
+        if (!LobbyPopups::ShowWindow(windowClass) && show) show(windowClass);
+    };
+    auto preload = hooks.preloadWindow;
+    hooks.preloadWindow = [preload](std::string_view windowClass) {
+        if (!LobbyPopups::PreloadWindow(windowClass) && preload) preload(windowClass);
+    };
+    auto find = hooks.findWindow;
+    hooks.findWindow = [find](std::string_view windowClass) {
+        if (LobbyPopups::IsOpen(windowClass) || !find)
+            return Game::Scene::WindowLookup{LobbyPopups::IsOpen(windowClass),
+                                             LobbyPopups::IsLocked(windowClass)};
+        return find(windowClass);
+    };
+    Game::ServiceHooks& services = Game::ServiceHooks::Get();
+    if (!services.showRewardWindow) services.showRewardWindow = &LobbyPopups::ShowPurchaseReward;
+    if (!services.showPurchaseFailed) services.showPurchaseFailed = &LobbyPopups::ShowPurchaseFailed;
+
+    using Game::AdvertisementListener;
+    Game::Screens::ScreenServices& screen = Game::Screens::ScreenServices::Get();
+    screen.buy = [](const std::string& id) { return Game::ShoppingHelper::Buy(id); };
+    screen.canWatchVideo = &Game::AdvertRules::CanWatchAdvertisementVideo;
+    screen.isFreeCoinVideoReady = [] { return AdvertisementListener::Instance()->IsFreeCoinVideoReady(); };
+    screen.playFreeCoinVideo = [](std::function<void()> watched) {
+        ::TarvoSdk::PlayVideo(std::move(watched));
+    };
+    screen.startFreeCoinCooldown = [] { AdvertisementListener::Instance()->StartFreeCoinVideoCooldown(); };
+    screen.refreshFreeCoinCooldown = [] {
+        AdvertisementListener::Instance()->RefreshFreeCoinCooldownTimer();
+    };
+    screen.subscribeFreeCoin = [](std::function<void(float, bool)> onCooldown,
+                                  std::function<void(bool)> onCanWatch) {
+        auto cooldown = Game::Delegate<void(float, bool)>::FromCallable(std::move(onCooldown));
+        auto canWatch = Game::Delegate<void(bool)>::FromCallable(std::move(onCanWatch));
+        AdvertisementListener* listener = AdvertisementListener::Instance();
+        listener->onFreeCoinVideoCooldownChanged.Add(cooldown);
+        listener->onIsCanWatchVideoChanged.Add(canWatch);
+        return std::function<void()>([cooldown, canWatch] {
+            // Only a listener that still exists: the unsubscription never creates one.
+            if (AdvertisementListener* live = AdvertisementListener::InstanceNotAutoCreate()) {
+                live->onFreeCoinVideoCooldownChanged.Remove(cooldown);
+                live->onIsCanWatchVideoChanged.Remove(canWatch);
+            }
+        });
+    };
+    screen.sendGetCoin = &Game::StatisticsHelper::SendGetCoin;
+    screen.sendUseCoin = &Game::StatisticsHelper::SendUseCoin;
+    screen.gotoComment = [] {
+        const auto& package = Game::Native::NativePlatform::Get().packageName;
+        if (package) Game::StoreLinks::Open(Game::StoreLinks::DetailsPage(package()));
+    };
+}
+
 }  // namespace
 
 void RegisterGameScenes(Engine::Engine& engine) {
     // "Enter" (start-up), "Lobby" and "GamePlay", each woken by its scene logic class.
     Game::Scene::RegisterScenes(engine);
     RegisterPlayScreens();
+    RegisterLobbyPopups();
     RegisterTablePlay();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.

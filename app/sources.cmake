@@ -11,6 +11,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/ControlsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/PlayEffectsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/PopupsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/SampleFelt.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp

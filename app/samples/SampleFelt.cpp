@@ -5,6 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
 namespace App {
 
 std::shared_ptr<Engine::UI::UITextureData> FeltTexture() {
@@ -22,6 +26,18 @@ std::shared_ptr<Engine::UI::UITextureData> FeltTexture() {
             t->rgba[i + 3] = 255;
         }
     return t;
+}
+
+Engine::SceneObject& FeltUiRoot(Engine::Engine& engine) {
+    using namespace Engine::UI;
+    Engine::SceneObject& rootObject = engine.CreateObject("UI Root");
+    rootObject.AddComponent<UIRoot>();
+    engine.CreateObject("UI Camera", &rootObject).AddComponent<UICamera>();
+    UIPanel& back = engine.CreateObject("Background", &rootObject).AddComponent<UIPanel>();
+    UITexture& felt = engine.CreateObject("felt", &back.sceneObject()).AddComponent<UITexture>();
+    felt.SetTexture(FeltTexture());
+    felt.SetAnchor(&rootObject, 0, 0, 0, 0);
+    return rootObject;
 }
 
 }  // namespace App

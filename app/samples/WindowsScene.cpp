@@ -199,13 +199,7 @@ void BuildWindowsScene(Engine::Engine& engine) {
     Engine::TemplateRegistry::Register(kItemPath, &BuildLevelItem);
     Engine::TemplateRegistry::Register(SampleScreenWindow::kResPath, &SampleScreenWindow::Build);
 
-    SceneObject& rootObject = engine.CreateObject("UI Root");
-    rootObject.AddComponent<UIRoot>();
-    engine.CreateObject("UI Camera", &rootObject).AddComponent<UICamera>();
-    UIPanel& back = engine.CreateObject("Background", &rootObject).AddComponent<UIPanel>();
-    UITexture& felt = engine.CreateObject("felt", &back.sceneObject()).AddComponent<UITexture>();
-    felt.SetTexture(FeltTexture());
-    felt.SetAnchor(&rootObject, 0, 0, 0, 0);
+    FeltUiRoot(engine);
 
     Game::UI::UIManager* manager = Game::UI::UIManager::Instance();
     manager->ShowWindow<SampleScreenWindow>(false);
