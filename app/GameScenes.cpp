@@ -6,6 +6,8 @@
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
 #include "framework/Platform/PlatformServices.h"
+#include "screens/LobbyScreens.h"
+#include "screens/LobbyWidgets.h"
 #include "screens/PlayScreens.h"
 #include "services/PlatformServicesImpl.h"
 #include "table/GameResponse.h"
@@ -46,12 +48,39 @@ void RegisterPlayScreens() {
     };
 }
 
+/// The lobby road's windows join the same chains; the lobby opens windows of other parts of the screens
+/// by class name through the scenes' slot.
+void RegisterLobbyScreens() {
+    using Game::Screens::LobbyScreens;
+    LobbyScreens::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    auto chain = [](auto previous, auto ours) {
+        return [previous, ours](std::string_view windowClass) {
+            if (!ours(windowClass) && previous) previous(windowClass);
+        };
+    };
+    hooks.showWindow = chain(hooks.showWindow, &LobbyScreens::ShowWindow);
+    hooks.preloadWindow = chain(hooks.preloadWindow, &LobbyScreens::PreloadWindow);
+    auto find = hooks.findWindow;
+    hooks.findWindow = [find](std::string_view windowClass) {
+        const LobbyScreens::Lookup ours = LobbyScreens::FindWindow(windowClass);
+        if (ours.open || !find) return Game::Scene::WindowLookup{ours.open, ours.locked};
+        return find(windowClass);
+    };
+    if (!hooks.showGameMatchWindow) hooks.showGameMatchWindow = &LobbyScreens::ShowGameMatchWindow;
+    if (!hooks.subscribeWindowEvents) hooks.subscribeWindowEvents = &LobbyScreens::SubscribeWindowEvents;
+    Game::Screens::LobbyWidgets::ShowByName() = [](std::string_view windowClass) {
+        if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
+    };
+}
+
 }  // namespace
 
 void RegisterGameScenes(Engine::Engine& engine) {
     // "Enter" (start-up), "Lobby" and "GamePlay", each woken by its scene logic class.
     Game::Scene::RegisterScenes(engine);
     RegisterPlayScreens();
+    RegisterLobbyScreens();
     RegisterTablePlay();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
