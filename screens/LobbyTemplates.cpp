@@ -198,10 +198,12 @@ void BuildGameMatch(SceneObject& root) {
 
 void BuildLevelListProp(SceneObject& root) {
     TemplateKit kit(root);
-    root.AddComponent<Engine::UI::UIPanel>().SetDepth(5);
+    root.AddComponent<Engine::UI::UIPanel>();
+    // Shown before the list, so below it: the bar carries the backdrop of both.
+    Felt(kit, root);
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", topRight);
-    Counter(kit, bars, "EnergyBar", {-590, -80}, "icon_energy", "btn_add_energy", AssetBar::Kind::Energy);
+    Counter(kit, bars, "EnergyBar", {-230, -176}, "icon_energy", "btn_add_energy", AssetBar::Kind::Energy);
     Counter(kit, bars, "CoinBar", {-230, -80}, "icon_coin", "btn_add_coin", AssetBar::Kind::Coin);
     SceneObject& topLeft = kit.Anchor(root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
     IconButton(kit, topLeft, "btn_back", "btn_square_orange", "icon_back", {90, -84}, 20);
@@ -232,7 +234,7 @@ void BuildLevelItem(SceneObject& root) {
         kit.Sprite(root, "mask_lock", "Common", "white", {0, 0}, {280, 310}, 8, true).sceneObject();
     mask.GetComponent<UISprite>()->SetColor(Color(0.02f, 0.05f, 0.1f, 0.62f));
     mask.AddComponent<Engine::UI::UIBoxCollider>();
-    kit.Sprite(mask, "sp_lock", "Common", "icon_lock", {0, 10}, {110, 110}, 9);
+    kit.Sprite(mask, "sp_lock", "Common", "icon_lock", {78, -40}, {92, 92}, 9);
 }
 
 void BuildLevelPage(SceneObject& root) {
@@ -250,7 +252,6 @@ void BuildLevelPage(SceneObject& root) {
 void BuildLevelList(SceneObject& root) {
     TemplateKit kit(root);
     root.AddComponent<Engine::UI::UIPanel>();
-    Felt(kit, root);
     SceneObject& top = kit.Anchor(root, "Anchor_TopCenter", UIAnchor::Side::Top);
     SceneObject& title =
         kit.Sprite(top, "title", "Common", "flag_best", {0, -90}, {560, 110}, 10, true).sceneObject();
