@@ -179,16 +179,17 @@ void BuildGameMatch(SceneObject& root) {
     SceneObject& ribbon =
         kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 368}, {620, 96}, 1, true).sceneObject();
     Bold(kit.Label(ribbon, "label_title", "8-Ball Match", {0, 6}, 48, 3), Color(0.3f, 0, 0, 0.6f));
-    Role(kit, bg, "role_1", {-300, 60}, "玩家头像1", WordOr(75, "Player 1"));
-    Role(kit, bg, "role_2", {300, 60}, "玩家头像2", WordOr(77, "Computer"));
-    UILabel& vs = Bold(kit.Label(bg, "label_vs", "VS", {0, 60}, 110, 5), Color(0.4f, 0.1f, 0, 0.9f));
+    Role(kit, root, "role_1", {-300, 40}, "玩家头像1", WordOr(75, "Player 1"));
+    Role(kit, root, "role_2", {300, 40}, "玩家头像2", WordOr(77, "Computer"));
+    UILabel& vs = Bold(kit.Label(root, "label_vs", "VS", {0, 40}, 110, 5), Color(0.4f, 0.1f, 0, 0.9f));
     vs.SetColor(kGold);
     vs.SetEffectStyle(UILabel::Effect::Outline);
     SceneObject& match =
-        kit.Button(bg, "btn_match", "btn_green", {0, -270}, {440, 124}, WordOr(29, "Start"), 6);
-    kit.Sprite(match, "icon", "Common", "icon_play", {-150, 5}, {58, 58}, 9);
-    IconButton(kit, bg, "btn_rule", "btn_square_blue", "icon_menu", {-460, -270}, 6);
-    SceneObject& back = kit.Object("sp_back", bg, {500, 340});
+        kit.Button(root, "btn_match", "btn_green", {0, -290}, {440, 124}, WordOr(29, "Start"), 6);
+    kit.Sprite(match, "icon", "Common", "icon_play", {-130, 5}, {58, 58}, 9);
+    match.FindChild("Label")->transform().SetLocalPosition({24, 5, 0});
+    IconButton(kit, root, "btn_rule", "btn_square_blue", "icon_menu", {-460, -290}, 6);
+    SceneObject& back = kit.Object("sp_back", root, {500, 320});
     IconButton(kit, back, "btn_back", "btn_square_orange", "icon_close", {0, 0}, 8);
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     Counter(kit, topRight, "CoinBar", {-230, -80}, "icon_coin", "btn_add_coin", AssetBar::Kind::Coin);
