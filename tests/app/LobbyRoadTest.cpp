@@ -2,8 +2,10 @@
 // headless engine (start-up to the lobby, taps by button name), and the whole road through the built
 // `pool` with a script of taps and keys.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "data/DataInfoManager.h"
 #include "data/DataMaster.h"
 #include "data/DataMgr.h"
+#include "data/DataTestSupport.h"
 #include "data/EngineFixture.h"
 #include "data/GlobalData.h"
 #include "data/LevelInfo.h"
@@ -303,6 +306,52 @@ TEST_F(LobbyRoadTest, LevelDetailCloseInTheLobbyOnlyHides) {
     host->Step(30);
     EXPECT_FALSE(detail->IsShown());
     EXPECT_EQ(engine().activeSceneName(), "Lobby");
+}
+
+}  // namespace
+
+namespace {
+
+/// The built launcher played through `--input` scripts on one data folder, as a newcomer plays it.
+class LobbyRoadLauncherTest : public ::testing::Test {
+protected:
+    /// The run's standard output (the run log's lines).
+    std::string Run(const char* script, int frames) {
+        const std::filesystem::path pool = std::filesystem::path(POOL_TEST_BUILD_DIR) / "app" / "pool";
+        const std::filesystem::path input =
+            std::filesystem::path(POOL_TEST_SOURCE_DIR) / "tests/app/scripts" / script;
+        const std::filesystem::path out = dir.path() / "out.txt";
+        const std::string command = "\"" + pool.string() + "\" --data-dir \"" + dir.str() + "\" --input \"" +
+                                    input.string() + "\" --frames " + std::to_string(frames) +
+                                    " --width 320 --height 180 > \"" + out.string() + "\" 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return DataTest::ReadFile(out);
+    }
+    /// The lines of `log` that hold one of `marks`, in order.
+    static std::vector<std::string> Steps(const std::string& log, const std::vector<std::string>& marks) {
+        std::vector<std::string> steps;
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);)
+            for (const std::string& m : marks)
+                if (line.find(m) != std::string::npos) steps.push_back(line.substr(line.find(m)));
+        return steps;
+    }
+    DataTest::TempDir dir;
+};
+
+TEST_F(LobbyRoadLauncherTest, NewcomerPlaysTheFirstLevelThenTheListThenTheMatchAgainstTheComputer) {
+    const std::vector<std::string> marks = {"show type", "levelId = ", "playMode = "};
+    EXPECT_EQ(Steps(Run("lobby-road-newcomer.txt", 640), marks),
+              (std::vector<std::string>{
+                  "show type 0",             // the lobby after start-up
+                  "levelId = 10001",         // arcade: straight into the first level
+                  "show type 1",             // the back key leaves to the level list
+                  "levelId = 10001",         // its details' play button
+                  "show type 1",             // and out again
+                  "playMode = PlayForGuid",  // the first versus tap: the guided practice
+              }));
+    EXPECT_EQ(Steps(Run("lobby-road-match.txt", 260), marks),
+              (std::vector<std::string>{"show type 0", "playMode = PlayWithAI"}));
 }
 
 }  // namespace
