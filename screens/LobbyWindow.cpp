@@ -137,6 +137,7 @@ void LobbyWindow::OnAndroidBackDown() {
     box->onOkClick = [self] {
         if (self) self->engine().Quit();
     };
+    box->onCancelClick = [] {};  // a cancel button that only closes the box
     UI::MessageBox::Show(box, true);
 }
 

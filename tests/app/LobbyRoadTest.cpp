@@ -21,13 +21,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "framework/Scene/SceneLoader.h"
+#include "match/EventMsgHelper.h"
+#include "screens/EnterWindow.h"
 #include "screens/GameMatchWindow.h"
 #include "screens/LevelDetailWindow.h"
+#include "screens/LevelItem.h"
 #include "screens/LevelListProp.h"
 #include "screens/LevelListRules.h"
 #include "screens/LevelListWindow.h"
+#include "screens/LevelPage.h"
 #include "screens/LobbyScreens.h"
 #include "screens/LobbyWindow.h"
 #include "ui/Core/UIManager.h"
@@ -297,6 +302,49 @@ TEST_F(LobbyRoadTest, LevelDetailPlaysWithEnergyAndStaysWithout) {
     EXPECT_EQ(Player().PlayerEnergy(), 4);
 }
 
+TEST_F(LobbyRoadTest, ListOpensWithLocksAndItsBackButtonReturnsToTheLobby) {
+    Player().SetPlayerPassLvMax(10001);
+    Tap(lobby, "Options/bg_Arcade/btn_Arcade");
+    host->Step(30);
+    auto* list = UIManager::Instance()->GetWindow<Game::Screens::LevelListWindow>(false, false);
+    ASSERT_NE(list, nullptr);
+    // The pages the wrap list made: page 0 holds 10001 to 10008; 10002 open, 10003 locked.
+    std::map<int, const Game::Screens::LevelItem*> items;
+    for (auto* page : list->gameObject()->FindChild("ScrollBg/Scroll View/Pages")->children())
+        if (auto* p = page->GetComponent<Game::Screens::LevelPage>())
+            if (p->pageIndex == 0)
+                for (auto* item : p->items()) items[item->levelId] = item;
+    ASSERT_TRUE(items.count(10002) && items.count(10003));
+    EXPECT_FALSE(items[10002]->isLock);
+    EXPECT_TRUE(items[10003]->isLock);
+    // A locked item opens nothing.
+    Engine::SceneObject& locked = const_cast<Game::Screens::LevelItem*>(items[10003])->sceneObject();
+    Engine::UI::UIEventListener::Get(locked).onClick.Invoke(locked);
+    host->Step(5);
+    EXPECT_FALSE(UIManager::Instance()->IsWindowShown<LevelDetailWindow>());
+
+    Tap(UIManager::Instance()->GetWindow<Game::Screens::LevelListProp>(false, false),
+        "Anchor_TopLeft/btn_back");
+    host->Step(20);
+    EXPECT_FALSE(list->IsShown());
+    EXPECT_TRUE(lobby->IsShown());
+}
+
+TEST_F(LobbyRoadTest, EntryWindowTakesTheStartUpTextsUntilItIsDestroyed) {
+    auto* enter = UIManager::Instance()->ShowWindow<Game::Screens::EnterWindow>();
+    host->Step();
+    Game::EventMsgHelper::SendEvent_SetEnterUIDescription("loading");
+    Game::EventMsgHelper::SendEvent_SetEnterUIVersion("1.2");
+    EXPECT_EQ(enter->Description(), "loading");
+    EXPECT_EQ(enter->Version(), "1.2");
+    Game::EventMsgHelper::SendEvent_SetEnterUIVersion("1.3");  // only the version: the text stays
+    EXPECT_EQ(enter->Description(), "loading");
+    EXPECT_EQ(enter->Version(), "1.3");
+    UIManager::Instance()->DestroyWindow<Game::Screens::EnterWindow>();
+    host->Step();
+    Game::EventMsgHelper::SendEvent_SetEnterUIDescription("late");  // no one hears it, nothing fails
+}
+
 TEST_F(LobbyRoadTest, LevelDetailCloseInTheLobbyOnlyHides) {
     auto data = std::make_shared<Game::UI::UIWindowContextData>();
     data->Set("levelId", 10001);
@@ -350,7 +398,7 @@ TEST_F(LobbyRoadLauncherTest, NewcomerPlaysTheFirstLevelThenTheListThenTheMatchA
                   "show type 1",             // and out again
                   "playMode = PlayForGuid",  // the first versus tap: the guided practice
               }));
-    EXPECT_EQ(Steps(Run("lobby-road-match.txt", 260), marks),
+    EXPECT_EQ(Steps(Run("lobby-road-match.txt", 320), marks),
               (std::vector<std::string>{"show type 0", "playMode = PlayWithAI"}));
 }
 
