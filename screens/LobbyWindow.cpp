@@ -33,6 +33,8 @@ void LobbyWindow::OnInitProperty(UI::UIWindowProperty& property) {
 }
 
 void LobbyWindow::OnInit() {
+    // The player card keeps the template's portrait; its name is word 75 and follows the language.
+    LobbyWidgets::SetWord(gameObject(), "Anchor_TopLeft/player_info/bg_name/label_name", 75);
     UI::UIManager* manager = UI::UIManager::Instance();
     m_ShowToken = manager->onWindowShow.Add([this](UI::BaseWindow& w) { _OnWindowShow(w); });
     m_HideToken = manager->onWindowHide.Add([this](UI::BaseWindow& w) { _OnWindowHide(w); });
