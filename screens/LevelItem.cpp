@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "screens/LevelListRules.h"
 #include "screens/LobbyWidgets.h"
+#include "ui/Util/UIHelper.h"
 
 namespace Game::Screens {
 
@@ -15,6 +16,10 @@ void LevelItem::Awake() {
     Engine::UI::UIEventListener::Get(sceneObject()).onClick.Set([this](Engine::SceneObject&) { Click(); });
     if (Engine::SceneObject* mask = sceneObject().FindChild("mask_lock"))
         Engine::UI::UIEventListener::Get(*mask).onClick.Set([this](Engine::SceneObject&) { Click(); });
+}
+
+void LevelItem::Start() {
+    UI::UIHelper::AddDragScrollViewIfNeed(&sceneObject(), true);
 }
 
 void LevelItem::Click() {

@@ -21,6 +21,8 @@ public:
     void ShakeLock();
 
     void Awake() override;
+    /// At the first active frame: a drag that starts on the item scrolls the page list.
+    void Start() override;
 
 private:
     void Click();

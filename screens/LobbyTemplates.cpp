@@ -6,6 +6,7 @@
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -247,6 +248,7 @@ void BuildLevelPage(SceneObject& root) {
     grid.cellHeight = 350;
     grid.maxPerLine = 4;
     grid.sorting = Engine::UI::UIGrid::Sorting::Alphabetic;
+    root.AddComponent<Engine::UI::UIDragScrollView>();  // the items forward their drags through it
     root.AddComponent<LevelPage>();
 }
 
