@@ -8,6 +8,8 @@
 #include "framework/Platform/PlatformServices.h"
 #include "match/GlobalPlayerListener.h"
 #include "screens/LobbyPopups.h"
+#include "screens/LobbyScreens.h"
+#include "screens/LobbyWidgets.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenServices.h"
 #include "services/Advert/AdvertRules.h"
@@ -118,6 +120,32 @@ void RegisterLobbyPopups() {
     };
 }
 
+/// The lobby road's windows join the same chains; the lobby opens windows of other parts of the screens
+/// by class name through the scenes' slot.
+void RegisterLobbyScreens() {
+    using Game::Screens::LobbyScreens;
+    LobbyScreens::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    auto chain = [](auto previous, auto ours) {
+        return [previous, ours](std::string_view windowClass) {
+            if (!ours(windowClass) && previous) previous(windowClass);
+        };
+    };
+    hooks.showWindow = chain(hooks.showWindow, &LobbyScreens::ShowWindow);
+    hooks.preloadWindow = chain(hooks.preloadWindow, &LobbyScreens::PreloadWindow);
+    auto find = hooks.findWindow;
+    hooks.findWindow = [find](std::string_view windowClass) {
+        const LobbyScreens::Lookup ours = LobbyScreens::FindWindow(windowClass);
+        if (ours.open || !find) return Game::Scene::WindowLookup{ours.open, ours.locked};
+        return find(windowClass);
+    };
+    if (!hooks.showGameMatchWindow) hooks.showGameMatchWindow = &LobbyScreens::ShowGameMatchWindow;
+    if (!hooks.subscribeWindowEvents) hooks.subscribeWindowEvents = &LobbyScreens::SubscribeWindowEvents;
+    Game::Screens::LobbyWidgets::ShowByName() = [](std::string_view windowClass) {
+        if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
+    };
+}
+
 }  // namespace
 
 void RegisterGameScenes(Engine::Engine& engine) {
@@ -125,6 +153,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     Game::Scene::RegisterScenes(engine);
     RegisterPlayScreens();
     RegisterLobbyPopups();
+    RegisterLobbyScreens();
     RegisterTablePlay();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.

@@ -69,4 +69,18 @@ Engine::SceneObject& TemplateKit::Button(Engine::SceneObject& parent, const std:
     return bg.sceneObject();
 }
 
+Engine::SceneObject& TemplateKit::Anchor(Engine::SceneObject& parent, const std::string& name,
+                                         UIAnchor::Side side) {
+    Engine::SceneObject& a = Object(name, parent);
+    a.AddComponent<UIAnchor>().side = side;
+    return a;
+}
+
+UILabel& TemplateKit::Bold(UILabel& label, Color shadow) {
+    label.SetFontStyle(FontStyle::Bold);
+    label.SetEffectStyle(UILabel::Effect::Shadow);
+    label.SetEffectColor(shadow);
+    return label;
+}
+
 }  // namespace Game::UI::Core

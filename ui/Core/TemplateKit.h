@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -37,6 +38,13 @@ public:
     Engine::SceneObject& Button(Engine::SceneObject& parent, const std::string& name,
                                 const std::string& sprite, glm::vec2 pos, glm::ivec2 size,
                                 const std::string& caption, int depth);
+
+    /// An object named `name` kept at one side of the screen.
+    Engine::SceneObject& Anchor(Engine::SceneObject& parent, const std::string& name,
+                                Engine::UI::UIAnchor::Side side);
+    /// The label bold with a soft drop shadow of that colour.
+    static Engine::UI::UILabel& Bold(Engine::UI::UILabel& label,
+                                     Engine::UI::Color shadow = Engine::UI::Color(0, 0, 0, 0.5f));
 
 private:
     Engine::Engine* m_Engine;

@@ -1,0 +1,53 @@
+#include "screens/LevelListProp.h"
+
+#include "engine/core/SceneObject.h"
+#include "framework/Sound/SoundHelper.h"
+#include "match/GameHelper.h"
+#include "screens/AssetBar.h"
+#include "screens/LevelListWindow.h"
+#include "screens/LobbyWidgets.h"
+#include "screens/LobbyWindow.h"
+#include "ui/Core/UIManager.h"
+
+namespace Game::Screens {
+
+void LevelListProp::OnInitProperty(UI::UIWindowProperty& property) {
+    property.windowType = UI::UIWindowType::Normal;
+    property.bgMaskMode = UI::UIWindowBgMaskMode::None;
+}
+
+void LevelListProp::OnBeforeShow(const UI::ShowData&) {
+    RefreshAssetInfo();
+}
+
+void LevelListProp::RefreshAssetInfo() {
+    for (const char* path : {"Anchor_TopRight/AssetBars/CoinBar", "Anchor_TopRight/AssetBars/EnergyBar"})
+        if (Engine::SceneObject* bar = gameObject()->FindChild(path))
+            if (auto* b = bar->GetComponent<AssetBar>()) b->Refresh();
+}
+
+void LevelListProp::BackToLobby() {
+    UI::UIManager* manager = UI::UIManager::Instance();
+    Hide(true);
+    manager->HideWindow<LevelListWindow>(true);
+    manager->ShowWindow<LobbyWindow>();
+}
+
+void LevelListProp::OnClickCollider(Engine::SceneObject& go) {
+    const std::string& name = go.name();
+    if (name == "btn_add_coin") {
+        SoundHelper::OpenWindow();
+        LobbyWidgets::Show("BuyCoinWindow");
+    } else if (name == "btn_add_energy") {
+        SoundHelper::OpenWindow();
+        LobbyWidgets::Show("BuyEnergyWindow");
+    } else if (name == "btn_setting") {
+        GameHelper::ShowInterstitialAD();
+        SoundHelper::OpenWindow();
+        LobbyWidgets::Show("SettingWindow");
+    } else if (name == "btn_back") {
+        BackToLobby();
+    }
+}
+
+}  // namespace Game::Screens

@@ -1,0 +1,99 @@
+#include "screens/LobbyScreens.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Object.h"
+#include "screens/EnterWindow.h"
+#include "screens/GameMatchWindow.h"
+#include "screens/LevelDetailWindow.h"
+#include "screens/LevelListProp.h"
+#include "screens/LevelListWindow.h"
+#include "screens/LobbyTemplates.h"
+#include "screens/LobbyWindow.h"
+#include "ui/Core/UIManager.h"
+#include "ui/Generic/MessageBox.h"
+#include "ui/Generic/MessageTips.h"
+
+namespace Game::Screens {
+
+namespace {
+
+using UI::UIManager;
+
+/// Calls `f` with a typed null pointer of the window class named, if it is one of ours.
+template <class F>
+bool WithClass(std::string_view name, F&& f) {
+    if (name == "EnterWindow") return f(static_cast<EnterWindow*>(nullptr)), true;
+    if (name == "LobbyWindow") return f(static_cast<LobbyWindow*>(nullptr)), true;
+    if (name == "GameMatchWindow") return f(static_cast<GameMatchWindow*>(nullptr)), true;
+    if (name == "LevelListProp") return f(static_cast<LevelListProp*>(nullptr)), true;
+    if (name == "LevelListWindow") return f(static_cast<LevelListWindow*>(nullptr)), true;
+    if (name == "LevelDetailWindow") return f(static_cast<LevelDetailWindow*>(nullptr)), true;
+    return false;
+}
+
+std::string ClassName(const UI::BaseWindow& window) {
+    return Engine::SimpleName(Engine::DemangledName(typeid(window)));
+}
+
+}  // namespace
+
+void LobbyScreens::Install() {
+    LobbyTemplates::Register();
+}
+
+bool LobbyScreens::ShowWindow(std::string_view windowClass) {
+    return WithClass(windowClass, [](auto* tag) {
+        UIManager::Instance()->ShowWindow<std::remove_pointer_t<decltype(tag)>>();
+    });
+}
+
+bool LobbyScreens::PreloadWindow(std::string_view windowClass) {
+    // The scenes also preload the generic box and tips by these names.
+    if (windowClass == "MessageBox") return UI::MessageBox::PreLoad(), true;
+    if (windowClass == "MessageTips") return UI::MessageTips::PreLoad(), true;
+    return WithClass(windowClass, [](auto* tag) {
+        UIManager::Instance()->PreLoadWindow<std::remove_pointer_t<decltype(tag)>>();
+    });
+}
+
+void LobbyScreens::ShowGameMatchWindow(GameMode mode) {
+    auto data = std::make_shared<UI::UIWindowContextData>();
+    data->Set("mode", mode);
+    UIManager::Instance()->ShowWindow<GameMatchWindow>(data);
+}
+
+LobbyScreens::Lookup LobbyScreens::FindWindow(std::string_view windowClass) {
+    Lookup out;
+    WithClass(windowClass, [&](auto* tag) {
+        UIManager* manager = UIManager::InstanceNotAutoCreate();
+        auto* w = manager ? manager->GetWindow<std::remove_pointer_t<decltype(tag)>>(false, false) : nullptr;
+        out.open = w && w->IsShown();
+        out.locked = w && w->IsLock();
+    });
+    return out;
+}
+
+std::function<void()> LobbyScreens::SubscribeWindowEvents(std::function<void(const std::string&)> onShow,
+                                                          std::function<void(const std::string&)> onHide,
+                                                          std::function<void(const std::string&)> onDestroy) {
+    UIManager* manager = UIManager::Instance();
+    auto relay = [](std::function<void(const std::string&)> f) {
+        return [f = std::move(f)](UI::BaseWindow& w) {
+            if (f) f(ClassName(w));
+        };
+    };
+    const int show = manager->onWindowShow.Add(relay(std::move(onShow)));
+    const int hide = manager->onWindowHide.Add(relay(std::move(onHide)));
+    const int destroy = manager->onWindowDestroy.Add(relay(std::move(onDestroy)));
+    return [show, hide, destroy] {
+        if (UIManager* m = UIManager::InstanceNotAutoCreate()) {
+            m->onWindowShow.Remove(show);
+            m->onWindowHide.Remove(hide);
+            m->onWindowDestroy.Remove(destroy);
+        }
+    };
+}
+
+}  // namespace Game::Screens
