@@ -7,6 +7,7 @@
 #include "app/scenes/SceneHooks.h"
 #include "framework/Platform/PlatformServices.h"
 #include "screens/PlayScreens.h"
+#include "screens/ResultScreens.h"
 #include "services/PlatformServicesImpl.h"
 #include "table/GameResponse.h"
 #include "ui/Generic/MessageTips.h"
@@ -15,6 +16,30 @@
 namespace App {
 
 namespace {
+
+/// The versus HUD, the versus result and the reward popup join the play screens' chains (after them:
+/// the result window slot they extend is the play screens' filler).
+void RegisterResultScreens() {
+    using Game::Screens::ResultScreens;
+    ResultScreens::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    auto chain = [](auto previous, auto ours) {
+        return [previous, ours](std::string_view windowClass) {
+            if (!ours(windowClass) && previous) previous(windowClass);
+        };
+    };
+    hooks.showWindow = chain(hooks.showWindow, &ResultScreens::ShowWindow);
+    hooks.preloadWindow = chain(hooks.preloadWindow, &ResultScreens::PreloadWindow);
+    auto find = hooks.findWindow;
+    hooks.findWindow = [find](std::string_view windowClass) {
+        const ResultScreens::Lookup ours = ResultScreens::FindWindow(windowClass);
+        if (ours.open || !find) return Game::Scene::WindowLookup{ours.open, ours.locked};
+        return find(windowClass);
+    };
+    ResultScreens::ShowByName() = [](std::string_view windowClass) {
+        if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
+    };
+}
 
 /// The game scene reaches the play screens by class name; a slot another layer filled first keeps its
 /// answer for the classes it knows.
@@ -53,6 +78,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     Game::Scene::RegisterScenes(engine);
     RegisterPlayScreens();
     RegisterTablePlay();
+    RegisterResultScreens();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
