@@ -150,7 +150,9 @@ void BuildResultCard(TemplateKit& kit, SceneObject& holder, const char* name, fl
     Bold(kit.Label(card, "label_name", player, {0, -116}, 50, 5)).SetColor(kPale);
     kit.Sprite(card, "board", "Common", "frame_gold", {0, 0}, {470, 590}, 6, true);
     kit.Sprite(card, "black_mask", "Common", "mask_dark", {0, 0}, {440, 560}, 9).SetAlpha(0.6f);
-    kit.Sprite(card, "sp_winner", "Common", "winner_ribbon", {0, 268}, {360, 120}, 10);
+    SceneObject& ribbon =
+        kit.Sprite(card, "sp_winner", "Common", "winner_ribbon", {0, 268}, {360, 120}, 10).sceneObject();
+    kit.Sprite(ribbon, "star", "Common", "3_star_1", {0, 14}, {96, 96}, 11);
     SceneObject& clip = kit.Object("winner_clip", card, {0, -200});
     auto& panel = clip.AddComponent<Engine::UI::UIPanel>();
     panel.SetClipping(Engine::UI::UIPanel::Clipping::SoftClip);
@@ -192,6 +194,8 @@ void BuildGetCoin(SceneObject& root) {
     root.AddComponent<Engine::UI::UIPanel>();
     SceneObject& bg =
         kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, {760, 600}, 0, true).sceneObject();
+    // The body has a panel of its own: the window's mask goes into the root's, under it.
+    bg.AddComponent<Engine::UI::UIPanel>().SetDepth(1);
     kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 288}, {600, 100}, 2, true);
     Bold(kit.Label(bg, "label_title", "Reward", {0, 294}, 48, 4), Color(0.3f, 0, 0, 0.6f));
     kit.Sprite(bg, "flare", "Common", "flare", {0, 60}, {560, 420}, 1).SetAlpha(0.7f);
