@@ -36,6 +36,11 @@ void RegisterResultScreens() {
         if (ours.open || !find) return Game::Scene::WindowLookup{ours.open, ours.locked};
         return find(windowClass);
     };
+    auto call = hooks.callWindow;
+    hooks.callWindow = [call](std::string_view windowClass, std::string_view handler) {
+        ResultScreens::CallWindow(windowClass, handler);
+        if (call) call(windowClass, handler);
+    };
     ResultScreens::ShowByName() = [](std::string_view windowClass) {
         if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
     };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "match/MatchHooks.h"
+#include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GamePlayMultiWindow.h"
 #include "screens/GameWinMultiWindow.h"
 #include "screens/GetCoinWindow.h"
@@ -21,6 +22,7 @@ bool WithClass(std::string_view name, F&& f) {
     if (name == "GamePlayMultiWindow") return f(static_cast<GamePlayMultiWindow*>(nullptr)), true;
     if (name == "GameWinMultiWindow") return f(static_cast<GameWinMultiWindow*>(nullptr)), true;
     if (name == "GetCoinWindow") return f(static_cast<GetCoinWindow*>(nullptr)), true;
+    if (name == "GameLoseTryAgainWindow") return f(static_cast<GameLoseTryAgainWindow*>(nullptr)), true;
     return false;
 }
 
@@ -54,6 +56,12 @@ ResultScreens::Lookup ResultScreens::FindWindow(std::string_view windowClass) {
     return out;
 }
 
+void ResultScreens::CallWindow(std::string_view windowClass, std::string_view handler) {
+    UIManager* manager = UIManager::InstanceNotAutoCreate();
+    if (!manager || windowClass != "GameLoseTryAgainWindow" || handler != "OnClickClose") return;
+    if (auto* w = manager->GetWindow<GameLoseTryAgainWindow>(false, false)) w->OnClickClose();
+}
+
 void ResultScreens::Install() {
     ResultTemplates::Register();
     MatchHooks& hooks = MatchHooks::Get();
@@ -63,13 +71,15 @@ void ResultScreens::Install() {
     // A second Install wraps the first: harmless, the inner filler passes the other windows on.
     auto previous = hooks.showResultWindow;
     hooks.showResultWindow = [previous](std::string_view window, LevelEndInfoPtr info) {
-        if (window != "GameWinMultiWindow") {
-            if (previous) previous(window, std::move(info));
-            return;
-        }
         auto data = std::make_shared<UI::UIWindowContextData>();
         data->Set("info", info);
-        UIManager::Instance()->ShowWindow<GameWinMultiWindow>(data);
+        if (window == "GameWinMultiWindow") {
+            UIManager::Instance()->ShowWindow<GameWinMultiWindow>(data);
+        } else if (window == "GameLoseTryAgainWindow") {
+            UIManager::Instance()->ShowWindow<GameLoseTryAgainWindow>(data);
+        } else if (previous) {
+            previous(window, std::move(info));
+        }
     };
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "screens/CoinBar.h"
 #include "screens/EnergyBar.h"
+#include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GamePlayMultiWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinMultiWindow.h"
@@ -207,6 +208,41 @@ void BuildGetCoin(SceneObject& root) {
     kit.Sprite(ok, "icon", "Common", "icon_check", {-110, 5}, {54, 54}, 9);
 }
 
+// ---- the try-again window ----
+
+void BuildLoseTryAgain(SceneObject& root) {
+    TemplateKit kit(root);
+    root.AddComponent<Engine::UI::UIPanel>();
+    SceneObject& bg =
+        kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, {900, 700}, 0, true).sceneObject();
+    bg.AddComponent<Engine::UI::UIPanel>().SetDepth(1);
+    kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 338}, {600, 100}, 2, true);
+    Bold(kit.Label(bg, "label_title", "Level 1", {0, 344}, 50, 4), Color(0.3f, 0, 0, 0.6f));
+    SceneObject& box =
+        kit.Sprite(bg, "bg_rules", "Common", "panel_cream", {0, 90}, {760, 300}, 1, true).sceneObject();
+    (void)box;
+    SceneObject& condition =
+        kit.Sprite(bg, "sp_condition", "Common", "杆数", {-270, 170}, {96, 96}, 4).sceneObject();
+    UILabel& limit =
+        kit.Label(condition, "label_condition", "Cues: 5", {80, 0}, 44, 5, UIWidget::Pivot::Left);
+    limit.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
+    SceneObject& target = kit.Sprite(bg, "sp_target", "Balls", "8", {-270, 50}, {88, 88}, 4).sceneObject();
+    UILabel& goal = kit.Label(target, "label_target", "Pot 1 ball", {80, 0}, 44, 5, UIWidget::Pivot::Left);
+    goal.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
+    UILabel& text = kit.Label(bg, "label_description", "Pot every target ball before your cues run out.",
+                              {0, -40}, 32, 4, UIWidget::Pivot::Center, 700);
+    text.SetColor(Color(0.35f, 0.4f, 0.5f, 1.f));
+    text.SetAlignment(UILabel::Alignment::Center);
+    SceneObject& leave = kit.Button(bg, "btn_close", "btn_red", {-200, -220}, {330, 116}, "Leave", 6);
+    kit.Sprite(leave, "icon", "Common", "icon_back", {-110, 5}, {54, 54}, 9);
+    SceneObject& again =
+        kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {330, 116}, "Try again", 6);
+    kit.Sprite(again, "icon", "Common", "icon_energy", {-120, 5}, {54, 54}, 9);
+    SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& bars = kit.Object("AssetBars", corner);
+    ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
+}
+
 }  // namespace
 
 SceneObject& ResultTemplates::BuildCoinBar(TemplateKit& kit, SceneObject& parent, glm::vec2 pos) {
@@ -239,6 +275,7 @@ void ResultTemplates::Register() {
     TemplateRegistry::Register(GamePlayMultiWindow::kResPath, &BuildGamePlayMulti);
     TemplateRegistry::Register(GameWinMultiWindow::kResPath, &BuildGameWinMulti);
     TemplateRegistry::Register(GetCoinWindow::kResPath, &BuildGetCoin);
+    TemplateRegistry::Register(GameLoseTryAgainWindow::kResPath, &BuildLoseTryAgain);
 }
 
 }  // namespace Game::Screens

@@ -25,8 +25,17 @@ namespace ResultsTest {
 class ResultWords final : public Game::ILanguageSource {
 public:
     std::optional<std::string> GetWord(int id) const override {
-        static const std::map<int, std::string> words = {
-            {21, "Free coins!"}, {56, "Purchase complete"}, {75, "You"}, {76, "Player 2"}, {77, "Computer"}};
+        static const std::map<int, std::string> words = {{4, "Pot them all before the time runs out."},
+                                                         {5, "Pot them all before your cues run out."},
+                                                         {6, "Level {0}"},
+                                                         {7, "Time: {0}"},
+                                                         {8, "Pot {0} ball{1}"},
+                                                         {21, "Free coins!"},
+                                                         {45, "Cues: {0}"},
+                                                         {56, "Purchase complete"},
+                                                         {75, "You"},
+                                                         {76, "Player 2"},
+                                                         {77, "Computer"}};
         auto it = words.find(id);
         return it == words.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
