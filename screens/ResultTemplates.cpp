@@ -219,25 +219,25 @@ void BuildLoseTryAgain(SceneObject& root) {
     kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 338}, {600, 100}, 2, true);
     Bold(kit.Label(bg, "label_title", "Level 1", {0, 344}, 50, 4), Color(0.3f, 0, 0, 0.6f));
     SceneObject& box =
-        kit.Sprite(bg, "bg_rules", "Common", "panel_cream", {0, 90}, {760, 300}, 1, true).sceneObject();
+        kit.Sprite(bg, "bg_rules", "Common", "panel_cream", {0, 120}, {760, 260}, 1, true).sceneObject();
     (void)box;
     SceneObject& condition =
-        kit.Sprite(bg, "sp_condition", "Common", "杆数", {-270, 170}, {96, 96}, 4).sceneObject();
+        kit.Sprite(bg, "sp_condition", "Common", "杆数", {-270, 180}, {96, 96}, 4).sceneObject();
     UILabel& limit =
         kit.Label(condition, "label_condition", "Cues: 5", {80, 0}, 44, 5, UIWidget::Pivot::Left);
     limit.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
-    SceneObject& target = kit.Sprite(bg, "sp_target", "Balls", "8", {-270, 50}, {88, 88}, 4).sceneObject();
+    SceneObject& target = kit.Sprite(bg, "sp_target", "Balls", "8", {-270, 60}, {88, 88}, 4).sceneObject();
     UILabel& goal = kit.Label(target, "label_target", "Pot 1 ball", {80, 0}, 44, 5, UIWidget::Pivot::Left);
     goal.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
     UILabel& text = kit.Label(bg, "label_description", "Pot every target ball before your cues run out.",
-                              {0, -40}, 32, 4, UIWidget::Pivot::Center, 700);
-    text.SetColor(Color(0.35f, 0.4f, 0.5f, 1.f));
+                              {0, -66}, 32, 4, UIWidget::Pivot::Center, 760);
+    text.SetColor(kPale);
     text.SetAlignment(UILabel::Alignment::Center);
-    SceneObject& leave = kit.Button(bg, "btn_close", "btn_red", {-200, -220}, {330, 116}, "Leave", 6);
-    kit.Sprite(leave, "icon", "Common", "icon_back", {-110, 5}, {54, 54}, 9);
+    SceneObject& leave = kit.Button(bg, "btn_close", "btn_red", {-200, -220}, {360, 116}, "Leave", 6);
+    kit.Sprite(leave, "icon", "Common", "icon_back", {-130, 5}, {54, 54}, 9);
     SceneObject& again =
-        kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {330, 116}, "Try again", 6);
-    kit.Sprite(again, "icon", "Common", "icon_energy", {-120, 5}, {54, 54}, 9);
+        kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {360, 116}, "Try again", 6);
+    kit.Sprite(again, "icon", "Common", "icon_energy", {-142, 5}, {54, 54}, 9);
     SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
     ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});

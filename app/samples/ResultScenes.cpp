@@ -2,7 +2,7 @@
 // computer as the match starter opens it, then the table facade raises what the 8-ball rules raise in
 // play: the local player's turn with its clock running and both players' groups, or the match over (won
 // or lost), or a bought reward. The versus HUD, its result window and the reward popup answer as in a
-// real game.
+// real game. "try_again": arcade level 10004 lost, at the end of the lose chain.
 #include <memory>
 
 #include "app/SampleScenes.h"
@@ -24,7 +24,9 @@ namespace {
 /// Frames of play before the events: the table and the HUD have settled.
 constexpr int kFramesBeforeEvent = 45;
 
-enum class Moment { Turn, Won, Lost, Reward };
+enum class Moment { Turn, Won, Lost, Reward, TryAgain };
+
+constexpr int kArcadeLevel = 10004;
 
 class RaiseVersusEvents final : public Engine::Component {
 public:
@@ -36,6 +38,13 @@ public:
         m_Done = true;
         Game::GameResponse* facade = Game::GameResponse::InstanceIfAlive();
         if (!facade) return;
+        if (moment == Moment::TryAgain) {
+            auto end = std::make_shared<Game::LevelEndInfo>();
+            end->LevelId = kArcadeLevel;
+            if (const auto& show = Game::MatchHooks::Get().showResultWindow)
+                show("GameLoseTryAgainWindow", end);
+            return;
+        }
         auto round = std::make_shared<Game::GameRoundInfo>();
         round->currentID = 1;
         facade->OnStartRound.Invoke(round);
@@ -61,8 +70,9 @@ private:
 };
 
 void Build(Engine::Engine& engine, Moment moment) {
-    Game::GlobalData::playMode = GameMode::PlayWithAI;
-    Engine::Preferences::SetInt("RunEditLevel", Game::GameHelper::kVersusLayoutId);
+    const bool arcade = moment == Moment::TryAgain;
+    Game::GlobalData::playMode = arcade ? GameMode::PlayAlone : GameMode::PlayWithAI;
+    Engine::Preferences::SetInt("RunEditLevel", arcade ? kArcadeLevel : Game::GameHelper::kVersusLayoutId);
     Engine::SceneObject& raiser = engine.CreateObject("RaiseVersusEvents");
     engine.KeepAcrossLoads(raiser);
     raiser.AddComponent<RaiseVersusEvents>().moment = moment;
@@ -73,6 +83,7 @@ const SampleSceneRegistrar kHud("versus_hud", [](Engine::Engine& e) { Build(e, M
 const SampleSceneRegistrar kWon("versus_win", [](Engine::Engine& e) { Build(e, Moment::Won); });
 const SampleSceneRegistrar kLost("versus_lose", [](Engine::Engine& e) { Build(e, Moment::Lost); });
 const SampleSceneRegistrar kReward("reward", [](Engine::Engine& e) { Build(e, Moment::Reward); });
+const SampleSceneRegistrar kTryAgain("try_again", [](Engine::Engine& e) { Build(e, Moment::TryAgain); });
 
 }  // namespace
 }  // namespace App
