@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/TemplateRegistry.h"
+#include "match/GameListener.h"
+#include "screens/GameLoseReliveWindow.h"
 #include "screens/GetCoinWindow.h"
 #include "tests/screens/results/ResultsFixture.h"
 
@@ -75,6 +77,33 @@ TEST_F(GetCoinWindowTest, ASecondRewardWhileShownReplacesTheAmount) {
     EXPECT_EQ(Count(popup), "+[FFEB04FF]300[-]");
     EXPECT_TRUE(Shown(popup, "bg/coin"));
     EXPECT_EQ(Title(popup), "Purchase complete");
+}
+
+}  // namespace
+
+namespace {
+
+class ReliveForCoinsTest : public ResultsTest::ResultsFixture {
+protected:
+    ReliveForCoinsTest() {
+        Game::Screens::ResultScreens::ShowByName() = [this](std::string_view w) { opened.emplace_back(w); };
+    }
+    ~ReliveForCoinsTest() override { Game::Screens::ResultScreens::ShowByName() = nullptr; }
+    std::vector<std::string> opened;
+};
+
+TEST_F(ReliveForCoinsTest, EnoughCoinsPayTheReliveAndTooFewOpenTheCoinShop) {
+    Game::PlayerInfo& player = data->GamePlayerInfo();
+    Engine::SceneObject& scene = engine().CreateObject("GameScene");
+    ASSERT_NE(Game::GameListener::Create(&scene, GameMode::PlayAlone), nullptr);
+    player.SetPlayerHealth(39);
+    EXPECT_FALSE(Game::Screens::GameLoseReliveWindow::ReliveForCoins(40));
+    EXPECT_EQ(player.PlayerHealth(), 39);
+    EXPECT_EQ(opened, (std::vector<std::string>{"BuyCoinWindow"}));
+    player.SetPlayerHealth(40);  // exactly the price
+    EXPECT_TRUE(Game::Screens::GameLoseReliveWindow::ReliveForCoins(40));
+    EXPECT_EQ(player.PlayerHealth(), 0);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace
