@@ -11,6 +11,7 @@
 #include "screens/LobbyScreens.h"
 #include "screens/LobbyWidgets.h"
 #include "screens/PlayScreens.h"
+#include "screens/ResultScreens.h"
 #include "screens/ScreenServices.h"
 #include "services/Advert/AdvertRules.h"
 #include "services/Advert/AdvertisementListener.h"
@@ -28,6 +29,35 @@
 namespace App {
 
 namespace {
+
+/// The versus HUD, the versus result and the reward popup join the play screens' chains (after them:
+/// the result window slot they extend is the play screens' filler).
+void RegisterResultScreens() {
+    using Game::Screens::ResultScreens;
+    ResultScreens::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    auto chain = [](auto previous, auto ours) {
+        return [previous, ours](std::string_view windowClass) {
+            if (!ours(windowClass) && previous) previous(windowClass);
+        };
+    };
+    hooks.showWindow = chain(hooks.showWindow, &ResultScreens::ShowWindow);
+    hooks.preloadWindow = chain(hooks.preloadWindow, &ResultScreens::PreloadWindow);
+    auto find = hooks.findWindow;
+    hooks.findWindow = [find](std::string_view windowClass) {
+        const ResultScreens::Lookup ours = ResultScreens::FindWindow(windowClass);
+        if (ours.open || !find) return Game::Scene::WindowLookup{ours.open, ours.locked};
+        return find(windowClass);
+    };
+    auto call = hooks.callWindow;
+    hooks.callWindow = [call](std::string_view windowClass, std::string_view handler) {
+        ResultScreens::CallWindow(windowClass, handler);
+        if (call) call(windowClass, handler);
+    };
+    ResultScreens::ShowByName() = [](std::string_view windowClass) {
+        if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
+    };
+}
 
 /// The game scene reaches the play screens by class name; a slot another layer filled first keeps its
 /// answer for the classes it knows.
@@ -155,6 +185,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     RegisterLobbyPopups();
     RegisterLobbyScreens();
     RegisterTablePlay();
+    RegisterResultScreens();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());

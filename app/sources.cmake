@@ -15,6 +15,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/SampleFelt.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WidgetsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/samples/ResultScenes.cpp
 )
 target_link_libraries(pool PRIVATE pool::screens pool::match pool::table pool::controls3d pool::services pool::ui
                                    pool::engine)

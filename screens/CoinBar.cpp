@@ -3,31 +3,42 @@
 #include <string>
 
 #include "data/DataMgr.h"
+#include "data/UpdateMsg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
-#include "screens/ScreenWidgets.h"
 
 namespace Game::Screens {
 
+namespace {
+using ChangeHandler = Delegate<void(int, int)>;
+}
+
 void CoinBar::Awake() {
-    m_LB_Coin = Widgets::LabelAt(&sceneObject(), "label_coin");
-    DataMgr::Instance()->GamePlayerInfo().PlayerInfoChange.Add(
-        Delegate<void(int, int)>::Bind(this, &CoinBar::OnPlayerInfoChange));
+    m_Data = DataMgr::Instance();
+    if (DataMgr* data = m_Data.Get())
+        data->GamePlayerInfo().PlayerInfoChange.Add(ChangeHandler::Bind(this, &CoinBar::OnPlayerInfoChange));
 }
 
 void CoinBar::OnDestroy() {
-    // The data manager goes first when the application quits: nothing left to unsubscribe from.
-    if (DataMgr* data = DataMgr::Instance())
+    // When the data manager is already gone (the application quitting) there is nothing to leave.
+    if (DataMgr* data = m_Data.Get())
         data->GamePlayerInfo().PlayerInfoChange.Remove(
-            Delegate<void(int, int)>::Bind(this, &CoinBar::OnPlayerInfoChange));
+            ChangeHandler::Bind(this, &CoinBar::OnPlayerInfoChange));
+    m_Data = nullptr;
 }
 
 void CoinBar::Refresh() {
-    if (m_LB_Coin) m_LB_Coin->SetText(std::to_string(DataMgr::Instance()->GamePlayerInfo().PlayerHealth()));
+    if (DataMgr* data = DataMgr::Instance()) Show(data->GamePlayerInfo().PlayerHealth());
 }
 
-void CoinBar::OnPlayerInfoChange(int id, int value) {
-    if (id == kGoldChange && m_LB_Coin) m_LB_Coin->SetText(std::to_string(value));
+void CoinBar::OnPlayerInfoChange(int changeId, int newValue) {
+    if (changeId == UpdateMsg::UPDATE_MSG_GOLD) Show(newValue);
+}
+
+void CoinBar::Show(int coins) {
+    Engine::SceneObject* label = sceneObject().FindChild("label_coin");
+    if (auto* l = label ? label->GetComponent<Engine::UI::UILabel>() : nullptr)
+        l->SetText(std::to_string(coins));
 }
 
 }  // namespace Game::Screens

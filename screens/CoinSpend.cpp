@@ -2,6 +2,7 @@
 
 #include "data/DataMgr.h"
 #include "framework/Localization/LocalizationManager.h"
+#include "screens/ResultScreens.h"
 #include "ui/Generic/MessageTips.h"
 
 namespace Game::Screens {
@@ -11,7 +12,11 @@ bool CoinSpend::Spend(int price, const std::function<bool()>& action, const char
     if (!data) return false;
     PlayerInfo& player = data->GamePlayerInfo();
     if (player.PlayerHealth() < price) {
-        UI::MessageTips::Show(LocalizationManager::GetWordMsgByID(67).value_or(""));
+        if (const auto& show = ResultScreens::ShowByName()) {
+            show("BuyCoinWindow");
+        } else {
+            UI::MessageTips::Show(LocalizationManager::GetWordMsgByID(67).value_or(""));
+        }
         return false;
     }
     if (!action || !action()) {

@@ -7,8 +7,9 @@ namespace Game::Screens {
 
 class CoinSpend {
 public:
-    /// False, coins kept, with a tip: too few coins (the coin shop is not there yet: word 67), or the
-    /// action refused (`refusedTip`). Otherwise the coins are spent and true.
+    /// False, coins kept: too few coins opens the coin shop ("BuyCoinWindow"; the tip of word 67 where
+    /// no shop can be opened), the action refused shows `refusedTip`. Otherwise the coins are spent and
+    /// true.
     static bool Spend(int price, const std::function<bool()>& action, const char* refusedTip);
 };
 

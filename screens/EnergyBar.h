@@ -1,32 +1,33 @@
 #pragma once
-// EnergyBar: the energy as current over maximum and, while a point recovers, the time to the next one.
-// It follows the profile's energy events from wake to destruction; the owning window calls Refresh
-// before each show. Main thread.
+// EnergyBar: energy as current over maximum ("label_energy") and, while a point is recovering, the time
+// left to the next one (the row "energy_recover" with its "Label"). The owner calls Refresh before each
+// show; between shows the bar follows the profile's energy changes and the energy timer's progress
+// reports by itself. The countdown row is hidden at wake and first shows at the timer's next report.
+// Main thread.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Engine {
-class SceneObject;
-}
-namespace Engine::UI {
-class UILabel;
+namespace Game {
+class DataMgr;
 }
 
 namespace Game::Screens {
 
 class EnergyBar final : public Engine::Component {
 public:
-    static constexpr int kEnergyChange = 5003;
+    /// Shows the profile's energy over its maximum; the countdown row is left as it is.
+    void Refresh();
+    /// A profile change: energy (5003) shows `newValue` over the current maximum; other ids are ignored.
+    void OnPlayerInfoChange(int changeId, int newValue);
+    /// The energy timer's report: `full` hides the countdown row, else it shows the whole seconds left.
+    void OnPlayerEnergyRecover(float secondsLeft, bool full);
 
     void Awake() override;
     void OnDestroy() override;
-    void Refresh();
-    void OnPlayerInfoChange(int id, int value);
-    void OnPlayerEnergyRecover(float secondsLeft, bool full);
 
 private:
-    Engine::Ref<Engine::UI::UILabel> m_LB_Energy;
-    Engine::Ref<Engine::UI::UILabel> m_LB_EnergyRecover;
+    void Show(int energy);
+    Engine::Ref<DataMgr> m_Data;  ///< the profile subscribed to; gone when the data manager is
     Engine::Ref<Engine::SceneObject> m_EnergyRecoverRoot;
 };
 

@@ -28,7 +28,16 @@ void GameWinWindow::OnInitProperty(UI::UIWindowProperty& property) {
     property.bgMaskMode = UI::UIWindowBgMaskMode::Black;
 }
 
+void GameWinWindow::StopShowTimeline() {
+    for (Engine::UI::DelayToken& timer : m_ShowTimers) timer.Cancel();
+    m_ShowTimers.clear();
+    if (Engine::SceneObject* host = m_CountHost.Get())
+        for (auto* count : host->GetComponents<Engine::UI::TweenFloat>()) count->Stop();
+}
+
 void GameWinWindow::OnBeforeShow(const UI::ShowData& data) {
+    // A new show starts from nothing: the last one's count and timers must not run on into it.
+    StopShowTimeline();
     const LevelEndInfoPtr* info = data ? data->GetAs<LevelEndInfoPtr>("info") : nullptr;
     m_Info = info ? *info : nullptr;
     m_Stars = m_Info ? std::clamp(m_Info->Start, 0, 3) : 0;
@@ -48,6 +57,7 @@ void GameWinWindow::OnShow(const UI::ShowData&) {
     const int score = m_Info ? m_Info->Score : 0;
     Engine::SceneObject* label = gameObject()->FindChild("bg/bg_score/label_score");
     Engine::Ref<Engine::SceneObject> labelRef(label);
+    m_CountHost = label;
     if (label) {
         Engine::UI::TweenFloat::Begin(*label, kCountSeconds, 0.f, 1.f, [labelRef, score](float x) {
             if (auto* l = labelRef ? labelRef->GetComponent<Engine::UI::UILabel>() : nullptr)
@@ -60,7 +70,7 @@ void GameWinWindow::OnShow(const UI::ShowData&) {
             gameObject()->FindChild("bg/stars/star_" + std::to_string(i + 1) + "/sp_star");
         if (!star) continue;
         Engine::Ref<Engine::SceneObject> ref(star);
-        Engine::UI::DelayedActions::Run(
+        m_ShowTimers.push_back(Engine::UI::DelayedActions::Run(
             StarStart(i),
             [ref] {
                 if (!ref) return;
@@ -71,15 +81,15 @@ void GameWinWindow::OnShow(const UI::ShowData&) {
                     [](Engine::UI::TweenResult) { Play("Star #1"); };
                 Engine::UI::TweenAlpha::Begin(*ref, 0.3f, 1.f);
             },
-            false, gameObject());
+            false, gameObject()));
     }
     Engine::Ref<Engine::SceneObject> next(gameObject()->FindChild("bg/btn_next"));
-    Engine::UI::DelayedActions::Run(
+    m_ShowTimers.push_back(Engine::UI::DelayedActions::Run(
         kCountSeconds,
         [next] {
             if (next) next->SetActive(true);
         },
-        false, gameObject());
+        false, gameObject()));
 }
 
 void GameWinWindow::OnClickCollider(Engine::SceneObject& go) {

@@ -3,6 +3,9 @@
 // after another, then the next button shows: it starts the next level, or leaves to the level list after
 // the last one. The back key leaves. Popup2 layer over a black mask; pops on real time, the count runs on
 // game time.
+#include <vector>
+
+#include "engine/ui/DelayedAction.h"
 #include "screens/PopupWindow.h"
 #include "table/TableEventRecords.h"
 
@@ -27,7 +30,11 @@ protected:
 
 private:
     void DoExit();
+    /// Stops the count-up and the star and button timers of the last show.
+    void StopShowTimeline();
     LevelEndInfoPtr m_Info;
+    std::vector<Engine::UI::DelayToken> m_ShowTimers;
+    Engine::Ref<Engine::SceneObject> m_CountHost;
     int m_Stars = 0;
 };
 

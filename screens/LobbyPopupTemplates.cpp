@@ -19,8 +19,8 @@
 #include "screens/EnergyBar.h"
 #include "screens/FreeCoinButton.h"
 #include "screens/FreeCoinWindow.h"
-#include "screens/GetCoinWindow.h"
 #include "screens/LanguageWindow.h"
+#include "screens/ResultTemplates.h"
 #include "screens/RuleWindow.h"
 #include "screens/SettingWindow.h"
 #include "ui/Core/TemplateKit.h"
@@ -363,19 +363,6 @@ void BuildBuyEnergy(SceneObject& root) {
 
 // ---- rewards ----
 
-void BuildGetCoin(SceneObject& root) {
-    Kit kit(root);
-    root.AddComponent<UIPanel>();
-    SceneObject& bg = Dialog(kit, root, "bg", {780, 600}, -1);
-    kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 288}, {600, 96}, 2, true);
-    Caption(kit.Label(bg, "label_title", "", {0, 294}, 46, 4), Color(0.3f, 0, 0, 0.6f));
-    kit.Sprite(bg, "flare", "Common", "flare", {0, 60}, {560, 340}, 1).SetAlpha(0.55f);
-    kit.Sprite(bg, "coin", "Common", "icon_coin", {0, 70}, {180, 180}, 3);
-    kit.Sprite(bg, "energy", "Common", "icon_energy", {0, 70}, {180, 180}, 3);
-    Caption(kit.Label(bg, "label_count", "", {0, -70}, 70, 4), Color(0.3f, 0.2f, 0, 0.7f));
-    WordButton(kit, bg, "btn_ok", "btn_green", {0, -210}, {360, 110}, 40);
-}
-
 void BuildFreeCoin(SceneObject& root) {
     Kit kit(root);
     root.AddComponent<UIPanel>();
@@ -422,8 +409,8 @@ void LobbyPopupTemplates::Register() {
     TemplateRegistry::Register(CommentRemindWindow::kResPath, &BuildCommentRemind);
     TemplateRegistry::Register(BuyCoinWindow::kResPath, &BuildBuyCoin);
     TemplateRegistry::Register(BuyEnergyWindow::kResPath, &BuildBuyEnergy);
-    TemplateRegistry::Register(GetCoinWindow::kResPath, &BuildGetCoin);
     TemplateRegistry::Register(FreeCoinWindow::kResPath, &BuildFreeCoin);
+    ResultTemplates::RegisterRewardPopup();
 #ifndef NDEBUG
     TemplateRegistry::Register(DebugSetLevelWindow::kResPath, &BuildDebugSetLevel);
 #endif

@@ -180,7 +180,7 @@ TEST_F(ShopWindowsTest, FreeCoinClickWhileCoolingDoesNothingAndAWatchedVideoRewa
     auto* reward = Game::UI::UIManager::Instance()->GetWindow<GetCoinWindow>();
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->showType(), GetCoinWindow::ShowType::Coin);
-    EXPECT_EQ(Text(reward, "bg/label_count"), "[FFEB04FF]+50[-]");
+    EXPECT_EQ(Text(reward, "bg/label_count"), "+[FFEB04FF]50[-]");
     EXPECT_EQ(Text(reward, "bg/label_title"), "Free!");
     EXPECT_TRUE(Active(reward, "bg/coin"));
     EXPECT_FALSE(Active(reward, "bg/energy"));
