@@ -13,6 +13,7 @@
 #include "app/SampleScenes.h"
 #include "app/ScriptInput.h"
 #include "app/scenes/LoadData.h"
+#include "app/scenes/SceneHooks.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,8 @@ int Run(const App::LaunchOptions& options) {
         // "RunEditLevel" starts in the game scene with the tutorial off.
         Engine::Preferences::SetInt("RunEditLevel", options.play);
         start = "RunEditLevel";
+        // --guide: the starter's switch-off of the tutorial is not wired.
+        if (options.guide) Game::Scene::SceneHooks::Get().setGuideActive = nullptr;
         engine.RegisterScene(start, [](Engine::Engine& e) {
             e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();
         });
