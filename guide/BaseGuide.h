@@ -52,8 +52,11 @@ protected:
     void BeginDelayShow();
     /// Calls onFinish with this step (the manager may destroy the window and start the successor).
     void Finish();
-    /// Activates the bubble and points it with the word of this step's id.
+    /// Activates the bubble and points it with the word of this step's id, kept on the screen.
     void ShowBubble(ArrowDir dir, glm::vec3 uiWorldPos);
+    /// A bubble that would leave the screen points from its other side when that fits, and slides along
+    /// its arrow's edge into the screen with the arrow kept over `target`.
+    void KeepBubbleOnScreen(glm::vec3 target);
     /// The world position of a child of the step's window (its origin when missing).
     glm::vec3 ChildPosition(const std::string& path) const;
     Engine::SceneObject* Child(const std::string& path) const;

@@ -306,4 +306,39 @@ TEST_F(GuideStepsTest, TheFollowLessonWithoutConstantOneLogsAndLeavesTheCue) {
     EXPECT_NE(StepOf(20016), nullptr);
 }
 
+TEST_F(GuideStepsTest, ABubbleThatWouldLeaveTheScreenIsKeptOnItStillPointingAtItsTarget) {
+    struct Case {
+        int id;
+        float fromEdge;  ///< the target's distance from the screen's left (+) or right (-) edge
+        Game::UI::BubbleText::ArrowDir dir;
+    } cases[] = {
+        {20008, -60.f,
+         Game::UI::BubbleText::ArrowDir::Right},            // ball 9 at the right edge: no room on the right
+        {20020, 60.f, Game::UI::BubbleText::ArrowDir::Up},  // a pocket at the left edge: slid right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GuideHelper::PlayGuide(c.id);
+        BaseGuide* step = StepOf(c.id);
+        ASSERT_NE(step, nullptr);
+        const Engine::UI::Rect screen = uiRoot->screenRect();
+        const float left = screen.min.x, right = screen.max.x;
+        const glm::vec3 target(c.fromEdge > 0.f ? left + c.fromEdge : right + c.fromEdge, 0.f, 0.f);
+        table->balls = {{9, {target.x / 100.f, 0.f, 0.f}}};
+        table->awardHole = glm::vec3(target.x / 100.f, 0.f, 0.f);
+        Step();
+        Game::UI::BubbleText* bubble = step->bubble();
+        EXPECT_EQ(bubble->arrowDirection(), c.dir);
+        const float centre = bubble->background()->transform().position().x;
+        const float half =
+            bubble->background()->width() * 0.5f * bubble->background()->transform().lossyScale().x;
+        EXPECT_GE(centre - half, left - 0.5f);
+        EXPECT_LE(centre + half, right + 0.5f);
+        const glm::vec3 tip =
+            bubble->arrow(c.dir)->sceneObject().FindChild("pos_point_to")->transform().position();
+        EXPECT_NEAR(tip.x, target.x, 1.f);
+        EXPECT_NEAR(tip.y, target.y, 1.f);
+    }
+}
+
 }  // namespace
