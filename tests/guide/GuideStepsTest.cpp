@@ -258,9 +258,10 @@ TEST_F(GuideStepsTest, TheDrawLessonLocksThePanelOpenUntilThePointIsLow) {
     EXPECT_EQ(notifications, 0);
     EXPECT_NE(StepOf(20012), nullptr);
 
-    // The hand's mark lies in the zone: 200 of the ball's 220 radius below its centre.
-    panel->TouchAt(
-        panel->sceneObject().FindChild("ball_container/pos_guide_hand_bottom")->transform().position());
+    // A tap on the hand's mark, through the ball's collider above the panel's mask: 200 of the ball's 220
+    // radius below its centre lies in the zone.
+    Tap(*panel->sceneObject().FindChild("ball_container/pos_guide_hand_bottom"));
+    EXPECT_LT(panel->GetNormalizeHitPoint().y, -0.9f);
     Step();
     EXPECT_EQ(StepOf(20012), nullptr);
     EXPECT_TRUE(panel->canClose);
