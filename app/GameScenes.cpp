@@ -6,6 +6,8 @@
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
 #include "framework/Platform/PlatformServices.h"
+#include "guide/GuideManager.h"
+#include "guide/GuideSystem.h"
 #include "match/GlobalPlayerListener.h"
 #include "screens/LobbyPopups.h"
 #include "screens/LobbyScreens.h"
@@ -176,6 +178,16 @@ void RegisterLobbyScreens() {
     };
 }
 
+/// The tutorial: the start-up makes the guide manager, the game scene's end clears its record, and the
+/// developer's level starter switches it off.
+void RegisterGuide() {
+    Game::UI::Guide::GuideSystem::Install();
+    auto& hooks = Game::Scene::SceneHooks::Get();
+    hooks.initGuideManager = [] { Game::GuideManager::Instance()->Init(); };
+    hooks.clearGuideRecord = [] { Game::GuideHelper::ClearRecord(); };
+    hooks.setGuideActive = [](bool active) { Game::GuideHelper::activeGuide = active; };
+}
+
 }  // namespace
 
 void RegisterGameScenes(Engine::Engine& engine) {
@@ -186,6 +198,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     RegisterLobbyScreens();
     RegisterTablePlay();
     RegisterResultScreens();
+    RegisterGuide();
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());

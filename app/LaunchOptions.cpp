@@ -22,7 +22,7 @@ bool ParseInt(const std::string& text, int minimum, int maximum, int& out) {
 
 const char* LaunchUsage() {
     return "usage: pool [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--scene NAME]\n"
-           "            [--play LEVEL] [--input SCRIPT] [--width W] [--height H]\n";
+           "            [--play LEVEL [--guide]] [--input SCRIPT] [--width W] [--height H]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -31,6 +31,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+            continue;
+        }
+        if (a == "--guide") {
+            o.guide = true;
             continue;
         }
         const bool known = a == "--frames" || a == "--width" || a == "--height" || a == "--screenshot" ||
@@ -74,6 +78,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         } else {
             o.scene = v;
         }
+    }
+    if (o.guide && !o.play) {
+        error = "--guide goes with --play";
+        return std::nullopt;
     }
     if (o.play && !o.scene.empty()) {
         error = "--play and --scene cannot go together";

@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string dataDir;     ///< persistent data folder (saves, preferences, logs)
     std::string scene;       ///< start into this sample or game scene instead of "Enter"
     int play = 0;            ///< start this level through the developer's level starter (0: none)
+    bool guide = false;      ///< with --play: the tutorial stays on, as a newcomer meets the level
     std::string input;       ///< replay this script of touches and keys (ScriptInput)
     int width = 1280;
     int height = 720;

@@ -13,6 +13,7 @@
 #include "app/SampleScenes.h"
 #include "app/ScriptInput.h"
 #include "app/scenes/LoadData.h"
+#include "app/scenes/SceneHooks.h"
 #include "data/DataInfoManager.h"
 #include "data/GlobalData.h"
 #include "engine/audio/AudioModule.h"
@@ -73,6 +74,8 @@ int Run(const App::LaunchOptions& options) {
         if (options.play >= Game::DataInfoManager::FirstVersusId)
             Game::GlobalData::playMode = GameMode::PlayWithAI;
         start = "RunEditLevel";
+        // --guide: the starter's switch-off of the tutorial is not wired.
+        if (options.guide) Game::Scene::SceneHooks::Get().setGuideActive = nullptr;
         engine.RegisterScene(start, [](Engine::Engine& e) {
             e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();
         });

@@ -17,7 +17,7 @@ add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/WindowsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/ResultScenes.cpp
 )
-target_link_libraries(pool PRIVATE pool::screens pool::match pool::table pool::controls3d pool::services pool::ui
+target_link_libraries(pool PRIVATE pool::guide pool::screens pool::match pool::table pool::controls3d pool::services pool::ui
                                    pool::engine)
 add_dependencies(pool content)
 pool_target_defaults(pool)

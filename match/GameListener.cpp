@@ -3,14 +3,18 @@
 #include "data/GlobalData.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Delegate.h"
+#include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageEvent.h"
 #include "framework/Routine/GameSystem.h"
 #include "framework/Sound/SoundManager.h"
 #include "match/EGameEndMsg.h"
+#include "match/MatchHooks.h"
 #include "match/MultiPlayerGameListener.h"
 #include "match/SinglePlayerGameListener.h"
 #include "table/BallController.h"
 #include "table/GameResponse.h"
+#include "ui/Generic/MessageBox.h"
+#include "ui/Generic/MessageBoxContent.h"
 
 namespace Game {
 
@@ -23,8 +27,11 @@ GameListener* GameListener::Create(Engine::SceneObject* go, GameMode playMode) {
         case GameMode::PlayWithPlayer:
         case GameMode::PlayWithNetPlayer:
             return &go->AddComponent<MultiPlayerGameListener>();
+        case GameMode::PlayForGuid:
+            // The guided match's listener lives with the tutorial.
+            return MatchHooks::Get().guideListener ? MatchHooks::Get().guideListener(*go) : nullptr;
         default:
-            return nullptr;  // the guided match brings its own listener
+            return nullptr;
     }
 }
 
@@ -122,6 +129,22 @@ Engine::Transform* GameListener::GetBallHole(int holeId) {
 }
 void GameListener::SetCueControlEnabel(bool enable) {
     if (GameResponse* r = GameResponse::InstanceIfAlive()) r->SetCueEnabel(enable);
+}
+
+void GameListener::AskLeaveMatch(bool pauseGame) {
+    auto resume = PauseForQuestion(pauseGame);
+    auto word = [](int id) { return LocalizationManager::GetWordMsgByID(id).value_or(""); };
+    auto content = std::make_shared<UI::MessageBoxContent>();
+    content->content = word(78);
+    content->okText = word(58);
+    content->cancelText = word(57);
+    content->onOkClick_later = resume;
+    Engine::Ref<GameListener> self(this);
+    content->onCancelClick_later = [self, resume] {
+        resume();
+        if (self) self->ExitLevel();
+    };
+    UI::MessageBox::Show(content);
 }
 
 void GameListener::Delay(float seconds, std::function<void()> action) {

@@ -73,6 +73,9 @@ protected:
     static void PlaySound(const char* clip);
     /// Pauses the game when asked; the returned action resumes it again when it was asked to pause.
     static std::function<void()> PauseForQuestion(bool pauseGame);
+    /// The leave question of the versus matches: word 78; OK (word 58) plays on, cancel (word 57)
+    /// resumes and leaves through ExitLevel. Pauses first when `pauseGame`.
+    void AskLeaveMatch(bool pauseGame);
 
     GameState m_CurrentGameState = GameState::Playing;
 

@@ -19,6 +19,8 @@ class SceneObject;
 
 namespace Game {
 
+class GameListener;
+
 /// The arcade HUD as the arcade listener drives it.
 class IArcadeHud {
 public:
@@ -80,6 +82,8 @@ struct MatchHooks {
 
     // ---- tutorial ----
     std::function<void(int stepId)> playGuide;
+    /// Adds the guided practice match's listener to the game scene's object.
+    std::function<GameListener*(Engine::SceneObject& go)> guideListener;
 
     // ---- services ----
     /// The publisher's interstitial, unpaced (the arcade end shows one).

@@ -72,19 +72,7 @@ void MultiPlayerGameListener::OnDrawAimLine(const IBallAimData& data) {
 }
 
 void MultiPlayerGameListener::AskLeaveGame(bool /*animate*/, bool pauseGame) {
-    auto resume = PauseForQuestion(pauseGame);
-    auto word = [](int id) { return LocalizationManager::GetWordMsgByID(id).value_or(""); };
-    auto content = std::make_shared<UI::MessageBoxContent>();
-    content->content = word(78);
-    content->okText = word(58);
-    content->cancelText = word(57);
-    content->onOkClick_later = resume;
-    Engine::Ref<MultiPlayerGameListener> self(this);
-    content->onCancelClick_later = [self, resume] {
-        resume();
-        if (self) self->ExitLevel();
-    };
-    UI::MessageBox::Show(content);
+    AskLeaveMatch(pauseGame);
 }
 
 void MultiPlayerGameListener::ExitLevel() {

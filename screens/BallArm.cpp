@@ -7,6 +7,7 @@
 #include "engine/ui/TweenTypes.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "framework/MsgEvent/EGuideMsg.h"
 #include "screens/CueCommands.h"
 
 namespace Game::Screens {
@@ -73,8 +74,9 @@ void BallArm::TouchEnd() {
     }
     const CueCommands& cue = CueCommands::Get();
     cue.MoveCue(forceFullShot ? 1.f : m_Power);
-    cue.ShotCue();
+    const bool struck = cue.ShotCue();
     ResetHandle();
+    if (struck) MsgEvent::EGuideMsg::Notify(GuideNotifyType::BallArmRelease);
     if (m_Arrow) Engine::UI::TweenAlpha::Begin(*m_Arrow, 0.2f, 1.f);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIWidget.h"
 #include "framework/Core/Delegate.h"
+#include "framework/MsgEvent/EGuideMsg.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "screens/CueCommands.h"
 
@@ -49,6 +50,7 @@ bool BallHitPoint::IsOpen() const {
 void BallHitPoint::Show() {
     sceneObject().SetActive(true);
     Apply(m_Point, true);
+    MsgEvent::EGuideMsg::Notify(GuideNotifyType::ButtonClick, std::string("BallHitPoint_show"));
 }
 
 void BallHitPoint::Hide() {
@@ -57,7 +59,9 @@ void BallHitPoint::Hide() {
 }
 
 void BallHitPoint::OnClickMask() {
-    if (canClose) Hide();
+    if (!canClose) return;
+    Hide();
+    MsgEvent::EGuideMsg::Notify(GuideNotifyType::ButtonClick, std::string("BallHitPoint_close"));
 }
 
 void BallHitPoint::ResetHitPoint() {

@@ -191,6 +191,7 @@ void BuildSpinPanel(TemplateKit& kit, SceneObject& root) {
     mask.SetAlpha(0.7f);
     mask.sceneObject().AddComponent<Engine::UI::UIBoxCollider>();
     SceneObject& container = TouchArea(kit, panel, "ball_container", {0, -20}, {520, 520});
+    container.GetComponent<UIWidget>()->SetDepth(61);  // above the mask, or the mask takes the ball's touches
     kit.Sprite(container, "ring", "Common", "aim_ring", {0, 0}, {500, 500}, 61).SetAlpha(0.5f);
     SceneObject& ball =
         kit.Sprite(container, "ball", "Common", "spin_disc", {0, 0}, {440, 440}, 62).sceneObject();

@@ -117,6 +117,7 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     const Case cases[] = {{"--frames 0", 2, "--frames needs a positive number"},
                           {"--play x", 2, "--play needs a level id"},
                           {"--play 10001 --scene table", 2, "cannot go together"},
+                          {"--guide --frames 1", 2, "--guide goes with --play"},
                           {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
                           {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
                           {"--frames x", 2, "--frames needs a positive number"},

@@ -1,0 +1,108 @@
+#include "guide/GuideSteps.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/platform/TemplateRegistry.h"
+#include "engine/ui/UIAnchor.h"
+#include "engine/ui/UIPanel.h"
+#include "guide/AimGuides.h"
+#include "guide/BubbleGuides.h"
+#include "guide/SpinGuides.h"
+#include "guide/StrokeGuides.h"
+#include "ui/Core/TemplateKit.h"
+
+namespace Game::UI::Guide {
+
+namespace {
+
+using Core::TemplateKit;
+using Engine::SceneObject;
+using Engine::UI::Color;
+using Engine::UI::UIAnchor;
+
+template <class T>
+GuideManager::GuideClassInfo Entry() {
+    return {T::kGuideId, UIManager::ClassOf<T>()};
+}
+
+const Color kHighlight(1.f, 0.86f, 0.2f, 1.f);
+
+SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
+    SceneObject& a = kit.Object(name, root);
+    a.AddComponent<UIAnchor>().side = side;
+    return a;
+}
+
+/// A pointing marker whose tip is at the object's origin: a glow and an arrow coming down onto it.
+SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos) {
+    SceneObject& hand = kit.Object(name, parent, pos);
+    kit.Sprite(hand, "glow", "Common", "glow", {0, 0}, {110, 110}, 20).SetAlpha(0.8f);
+    kit.Sprite(hand, "sp_hand", "Common", "arrow_down", {0, 56}, {84, 84}, 21).SetColor(kHighlight);
+    hand.SetActive(false);  // the step shows it where it points
+    return hand;
+}
+
+/// Where the step's bubble points, in the step's own template (design units, 1920 x 1080).
+glm::vec2 BubbleMarker(int id) {
+    switch (id) {
+        case 20012:
+            return {-560.f, 80.f};  // above the marker: left of the spin ball
+        case 20017:
+            return {-560.f, -40.f};  // below the marker
+        case 20023:
+        case 20028:
+            return {0.f, 230.f};  // above the marker: the upper half of the table
+        default:
+            return {0.f, -250.f};  // below the marker: the lower half of the table
+    }
+}
+
+void BuildStep(SceneObject& root, int id) {
+    TemplateKit kit(root);
+    root.AddComponent<Engine::UI::UIPanel>();
+    kit.Object("pos_bubble", root, BubbleMarker(id));
+
+    // The aim line: a bright bar whose width is its length, its left end at the cue ball.
+    Engine::UI::UISprite& line = kit.Sprite(root, "line_indicate", "Common", "white", {0, 0}, {10, 8}, 5);
+    line.SetRawPivot(Engine::UI::UIWidget::Pivot::Left);
+    line.SetColor(Color(1.f, 1.f, 1.f, 0.85f));
+    SceneObject& arrow =
+        kit.Sprite(root, "arrow", "Common", "arrow_right", {0, 0}, {48, 48}, 6).sceneObject();
+    arrow.SetActive(false);
+    Hand(kit, root, "hand", {0, 0});
+
+    SceneObject& topLeft = Anchor(kit, root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
+    kit.Object("pos_bubble", topLeft, {530, -136});  // under the target balls of the HUD's top bar
+    SceneObject& top = Anchor(kit, root, "Anchor_Top", UIAnchor::Side::Top);
+    kit.Object("pos_bubble", top, {-6, -118});  // under the clock or cue counter
+    SceneObject& right = Anchor(kit, root, "Anchor_Right", UIAnchor::Side::Right);
+    kit.Object("pos_bubble", right, {-236, -60});  // left of the power arm
+    Hand(kit, right, "hand", {-420, -40});         // on the spin panel's mask, right of the ball
+    SceneObject& topRight = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    Hand(kit, topRight, "hand", {-96, -84});
+}
+
+}  // namespace
+
+std::vector<GuideManager::GuideClassInfo> GuideSteps::All() {
+    return {Entry<Guide20001>(), Entry<Guide20002>(), Entry<Guide20003>(), Entry<Guide20004>(),
+            Entry<Guide20005>(), Entry<Guide20006>(), Entry<Guide20007>(), Entry<Guide20008>(),
+            Entry<Guide20009>(), Entry<Guide20010>(), Entry<Guide20011>(), Entry<Guide20012>(),
+            Entry<Guide20013>(), Entry<Guide20014>(), Entry<Guide20015>(), Entry<Guide20016>(),
+            Entry<Guide20017>(), Entry<Guide20018>(), Entry<Guide20019>(), Entry<Guide20020>(),
+            Entry<Guide20021>(), Entry<Guide20022>(), Entry<Guide20023>(), Entry<Guide20024>(),
+            Entry<Guide20025>(), Entry<Guide20026>(), Entry<Guide20027>(), Entry<Guide20028>(),
+            Entry<Guide20029>()};
+}
+
+void GuideSteps::RegisterTemplates() {
+    for (const GuideManager::GuideClassInfo& step : All()) {
+        const int id = step.guideId;
+        if (step.type.path)
+            Engine::TemplateRegistry::Register(*step.type.path,
+                                               [id](SceneObject& root) { BuildStep(root, id); });
+    }
+}
+
+}  // namespace Game::UI::Guide
