@@ -69,6 +69,7 @@ bool GameHelper::StartLevel(int levelId, int energyThresold, bool showBuyEnergyW
     PlayerInfo& player = DataMgr::Instance()->GamePlayerInfo();
     player.SetPlayerEnergy(player.PlayerEnergy() - 1);
     EnterLevel(std::move(level));
+    s_EntryCostEnergy = true;
     return true;
 }
 
@@ -87,6 +88,7 @@ void GameHelper::ShowNoEnergyMessage(bool openShop) {
 }
 
 void GameHelper::EnterLevel(LevelInfoPtr levelInfo) {
+    s_EntryCostEnergy = false;
     if (!levelInfo) {
         Engine::Log::Warning("GameHelper : EnterLevel() : levelInfo = null!");
         return;
@@ -192,6 +194,7 @@ void GameHelper::OnApplicationResumed() {
 
 void GameHelper::ResetForTests() {
     s_VideoFinish.reset();
+    s_EntryCostEnergy = false;
     GlobalData::isIn_AdvertisementVideo = false;
 }
 

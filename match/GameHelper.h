@@ -25,6 +25,9 @@ public:
     static bool StartLevel(int levelId, int energyThresold, bool showBuyEnergyWhenNotEnough);
     /// Enters an arcade level without energy cost; a null layout is refused (logged).
     static void EnterLevel(LevelInfoPtr levelInfo);
+    /// Whether the level now played cost an energy point to enter (`StartLevel`), or came free
+    /// (a continued level, the newcomer's first level, entered through `EnterLevel` alone).
+    static bool LevelEntryCostEnergy() { return s_EntryCostEnergy; }
     /// A tutorial (layout 10002) or versus match (layout 90001), without energy cost.
     static void StartGameWithGameMode(GameMode playMode);
     /// Forwarded to the running game's listener; nothing outside a game.
@@ -46,6 +49,9 @@ public:
     static void OnApplicationResumed();
 
     static void ResetForTests();
+
+private:
+    static inline bool s_EntryCostEnergy = false;
 };
 
 }  // namespace Game

@@ -1,10 +1,15 @@
 #pragma once
 // GameLoseWindow: the level is lost for good (relive declined, or lost again after a relive). Shows the
-// energy the attempt cost; OK reports the loss and leaves to the level list (the try-again window is not
-// there yet). The back key does the same. Popup2 layer over a black mask; pops on game time.
+// energy point the attempt cost ("-1"; nothing when the level was entered for free, as a continued
+// level is); OK and the back key report the loss and go on to the try-again window. Popup2 layer over
+// a black mask; pops on game time. Main thread.
+#include "engine/core/Ref.h"
 #include "screens/PopupWindow.h"
+#include "table/TableEventRecords.h"
 
 namespace Game::Screens {
+
+class EnergyBar;
 
 class GameLoseWindow final : public PopupWindow {
 public:
@@ -15,10 +20,17 @@ public:
 
 protected:
     void OnInitProperty(UI::UIWindowProperty& property) override;
+    void OnInit() override;
+    void OnBeforeShow(const UI::ShowData& data) override;
     void OnClickCollider(Engine::SceneObject& go) override;
 
 private:
-    void Leave();
+    void ShowInfo();
+    /// Reports the loss, then hands over to the try-again window with the same record.
+    void DoNext();
+
+    Engine::Ref<EnergyBar> m_EnergyBar;
+    LevelEndInfoPtr m_LevelEndInfo;
 };
 
 }  // namespace Game::Screens

@@ -18,6 +18,7 @@
 #include "screens/GoBackToLastRoundWindow.h"
 #include "screens/NumEffWindow.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
+#include "screens/ResultTemplates.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/UIButtonTargetEnableCtrl.h"
 
@@ -354,6 +355,9 @@ void BuildLose(SceneObject& root) {
     kit.Sprite(cost, "icon", "Common", "icon_energy", {-40, 0}, {64, 64}, 4);
     Bold(kit.Label(cost, "label_energy_cost", "-1", {30, 2}, 46, 5)).SetColor(Color(1.f, 0.35f, 0.3f, 1.f));
     kit.Button(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, "OK", 6);
+    SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& bars = kit.Object("AssetBars", corner);
+    ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "data/DataInfoManager.h"
 #include "data/JsonRead.h"
+#include "framework/MsgEvent/MessageCenter.h"
 #include "framework/Routine/GameSystem.h"
+#include "match/GameHelper.h"
 #include "match/SinglePlayerGameListener.h"
 #include "screens/GameLoseReliveWindow.h"
+#include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlayWindowBase.h"
 #include "screens/GoBackToLastRoundWindow.h"
 #include "screens/NumEffWindow.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
+#include "screens/ResultTemplates.h"
 #include "screens/ScorePanel.h"
 #include "screens/ScreensFixture.h"
 #include "screens/StarEff.h"
@@ -173,6 +178,57 @@ TEST_F(LoseChainTest, DecliningTheReliveReportsTheLossAndOpensTheLoseWindow) {
     EXPECT_FALSE(relive->IsShown());
     EXPECT_TRUE(UIManager::Instance()->IsWindowShown<GameLoseWindow>());
     EXPECT_EQ(finishes, (std::vector<bool>{false}));
+}
+
+// The lose window claims the energy point only when entering the level cost one, and both its OK
+// button and the back key report the loss before handing over to the try-again window.
+TEST_F(LoseChainTest, TheLoseWindowShowsTheCostOnlyWhenPaidAndGoesOnToTryAgain) {
+    struct Case {
+        bool paidEntry;
+        bool backKey;
+    };
+    const std::string layout = R"([{"id":10006,"balls":[{"ballType":0,"ballId":0,"posX":0,"posZ":0}],)"
+                               R"("CueRound":1,"Cuetime":60,"CueNumber":0,"CueScore":0}])";
+    Game::DataInfoManager::Instance()->ParseData(std::vector<uint8_t>(layout.begin(), layout.end()));
+    ResultTemplates::Register();  // the try-again window's template
+    for (const Case& c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.paidEntry) + " " + std::to_string(c.backKey));
+        if (c.paidEntry) {
+            Game::DataMgr::Instance()->GamePlayerInfo().SetPlayerEnergy(5);
+            ASSERT_TRUE(Game::GameHelper::StartLevel(10006, 1, false));
+        } else {
+            Game::GameHelper::EnterLevel(Game::DataInfoManager::Instance()->GetLevelData(10006, true));
+        }
+        EXPECT_EQ(Game::GameHelper::LevelEntryCostEnergy(), c.paidEntry);
+        int reallyLost = 0;
+        auto onLose = Game::Delegate<void(Game::MsgEvent::MessageEvent&)>::FromLambda(
+            this, "lose", [&](Game::MsgEvent::MessageEvent&) { ++reallyLost; });
+        Game::MsgEvent::MessageCenter::Instance()->AddListener("OnGameReallyLose", onLose, -1);
+
+        auto info = std::make_shared<Game::LevelEndInfo>();
+        info->LevelId = 10006;
+        auto data = std::make_shared<Game::UI::UIWindowContextData>();
+        data->Set("info", info);
+        auto* lose = UIManager::Instance()->ShowWindow<GameLoseWindow>(data);
+        RunFor(0.5);
+        Engine::SceneObject* cost = lose->gameObject()->FindChild("bg/sp_energy_cost");
+        ASSERT_NE(cost, nullptr);
+        EXPECT_EQ(cost->activeSelf(), c.paidEntry);
+        if (c.backKey) {
+            lose->OnClickAndroidBack();
+        } else {
+            Tap(*Game::UI::Core::UITools::FindDeepChild(lose->gameObject(), "btn_ok"));
+        }
+        RunFor(0.5);
+        EXPECT_EQ(reallyLost, 1);
+        EXPECT_FALSE(lose->IsShown());
+        auto* again = UIManager::Instance()->GetWindow<GameLoseTryAgainWindow>(false, false);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->IsShown());
+        Game::MsgEvent::MessageCenter::Instance()->RemoveListener("OnGameReallyLose", onLose);
+        UIManager::Instance()->HideWindow<GameLoseTryAgainWindow>(false);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(LoseChainTest, ReliveForCoinsChargesOnlyWhenTheTableRelives) {
