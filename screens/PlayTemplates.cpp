@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "framework/Localization/LocalizationManager.h"
+#include "screens/BallAimLineWindow.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
 #include "screens/GameMenuWindow.h"
@@ -36,6 +37,7 @@ using UI::Core::TemplateKit;
 
 const Color kYellow(1.f, 0.9215686f, 0.0156863f, 1.f);
 const Color kInk(0.2f, 0.25f, 0.35f, 1.f);
+const Color kAimEdge(0.04f, 0.16f, 0.08f, 1.f);
 
 std::string Word(int id, const char* fallback) {
     return LocalizationManager::GetWordMsgByID(id).value_or(fallback);
@@ -355,6 +357,28 @@ void BuildLose(SceneObject& root) {
     kit.Button(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, "OK", 6);
 }
 
+/// The aim picture: a dark ring under a coloured one, and three lines of a dark base under a light
+/// stripe; the window sizes the ring and stretches the lines from their left ends. The bases are
+/// opaque because a child widget takes its parent's alpha.
+void BuildBallAimLine(SceneObject& root) {
+    TemplateKit kit(root);
+    root.AddComponent<Engine::UI::UIPanel>();
+    UISprite& ring = kit.Sprite(root, "circle", "Common", "aim_ring", {0, 0}, {64, 64}, 4);
+    ring.SetColor(kAimEdge);
+    UISprite& ringFg = kit.Sprite(ring.sceneObject(), "fg", "Common", "aim_ring", {0, 0}, {60, 60}, 5);
+    ringFg.SetAnchor(&ring.sceneObject(), 2.f, 2.f, -2.f, -2.f);
+    const char* names[3] = {"line1", "line2", "line3"};
+    const float alpha[3] = {0.95f, 0.8f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        UISprite& base = kit.Sprite(root, names[i], "Common", "white", {0, 0}, {100, 8}, 1 + i % 2, true);
+        base.SetColor(kAimEdge);
+        base.SetPivot(UIWidget::Pivot::Left);
+        UISprite& stripe = kit.Sprite(base.sceneObject(), "fg", "Common", "white", {0, 0}, {100, 4}, 3, true);
+        stripe.SetColor(Color(1.f, 1.f, 1.f, alpha[i]));
+        stripe.SetAnchor(&base.sceneObject(), 0.f, 2.f, 0.f, -2.f);
+    }
+}
+
 }  // namespace
 
 void PlayTemplates::Register() {
@@ -367,6 +391,8 @@ void PlayTemplates::Register() {
     TemplateRegistry::Register(GameWinWindow::kResPath, &BuildWin);
     TemplateRegistry::Register(GameLoseReliveWindow::kResPath, &BuildLoseRelive);
     TemplateRegistry::Register(GameLoseWindow::kResPath, &BuildLose);
+    TemplateRegistry::Register(BallAimLineWindow::kResPath, &BuildBallAimLine);
+    BallAimLineWindow::RegisterClipShader();
 }
 
 }  // namespace Game::Screens
