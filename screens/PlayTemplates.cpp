@@ -130,8 +130,16 @@ void BuildTopBar(TemplateKit& kit, SceneObject& root) {
         SceneObject& star = kit.Object("star_" + std::to_string(i + 1), stars, {xs[i], 4});
         kit.Sprite(star, "eff", "Common", "glow", {0, 0}, {110, 110}, 5);
         kit.Sprite(star, "sp_stars", "Common", "3_star_2", {0, 0}, {54, 54}, 6);
-        kit.Object("pos_score_show", star, {0, -60});
+        kit.Object("pos_score_show", star, {0, -86});
+        TouchArea(kit, star, "click_collider", {0, 0}, {70, 70});
     }
+    // The threshold bubble, placed under the pressed star.
+    SceneObject& bubble = kit.Object("star_require_score", score, {0, -110});
+    UISprite& bubbleBg = kit.Sprite(bubble, "bg", "Common", "bubble", {0, 0}, {220, 76}, 20, true);
+    UISprite& tail =
+        kit.Sprite(bubbleBg.sceneObject(), "arrow", "Common", "bubble_arrow", {0, 48}, {40, 26}, 21);
+    tail.sceneObject().transform().SetLocalEulerAngles({0.f, 0.f, 180.f});  // points up at the star
+    Bold(kit.Label(bubbleBg.sceneObject(), "label", "0/0", {0, 2}, 34, 22)).SetColor(kInk);
 }
 
 void BuildArm(TemplateKit& kit, SceneObject& root) {

@@ -70,6 +70,42 @@ TEST_F(PlayWindowsTest, ANewScoreCountsUpFromTheLastTarget) {
     EXPECT_EQ(panel->litStars(), 1);
 }
 
+TEST_F(PlayWindowsTest, PressingAStarShowsItsThresholdUntilTheFadeAfterRelease) {
+    auto* hud = ShowHud();
+    ScorePanel* panel = hud->scorePanel();
+    panel->SetThresholds(100, 200, 400);
+    panel->SetScore(150, 1, false);
+    Engine::SceneObject* bubble = panel->bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->activeSelf());
+    auto* bg = bubble->FindChild("bg")->GetComponent<Engine::UI::UIWidget>();
+    auto* label = bubble->FindChild("bg/label")->GetComponent<Engine::UI::UILabel>();
+    Engine::SceneObject* star2 = Find(hud, "Anchor_TopCenter/bg_score/bar_score/panel_stars/star_2");
+
+    // A real press on the star's collider: the aimed-at score and the star's threshold.
+    const glm::vec2 at = Screen(WorldOf(star2->FindChild("click_collider")));
+    camera->SubmitTouch(0, Engine::TouchPhase::Began, at);
+    Step();
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(label->text(), "150/200");
+    EXPECT_EQ(WorldOf(bubble), WorldOf(star2->FindChild("pos_score_show")));
+    camera->SubmitTouch(0, Engine::TouchPhase::Ended, at);
+    Step();
+    RunFor(2.9);
+    EXPECT_EQ(bg->alpha(), 1.f);  // kept for 3 s
+    RunFor(0.35);
+    EXPECT_LT(bg->alpha(), 1.f);  // fading
+    EXPECT_TRUE(bubble->activeSelf());
+    panel->OnStarPress(3, true);  // pressed again while fading: full at once
+    EXPECT_EQ(bg->alpha(), 1.f);
+    EXPECT_EQ(label->text(), "150/400");
+    RunFor(1.0);
+    EXPECT_TRUE(bubble->activeSelf());  // the old fade was dropped
+    panel->OnStarPress(3, false);
+    RunFor(3.6);
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
 TEST_F(PlayWindowsTest, StarsReportTheirFirstArrivalOnce) {
     auto* effects = UIManager::Instance()->ShowWindow<NumEffWindow>();
     Step();
