@@ -13,6 +13,7 @@
 #include "screens/BallAimLineWindow.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/GameMenuMultiWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinWindow.h"
@@ -263,14 +264,22 @@ SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, con
     return sw;
 }
 
-void BuildGameMenu(SceneObject& root) {
+void BuildMenuBody(SceneObject& root, const std::string& title) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {760, 760}, "Paused");
+    SceneObject& bg = DialogBody(kit, root, {760, 760}, title);
     kit.Button(bg, "btn_playon", "btn_green", {0, 200}, {460, 112}, "Play on", 6);
     kit.Button(bg, "btn_reset", "btn_orange", {0, 64}, {460, 112}, "Restart", 6);
     kit.Button(bg, "btn_quit", "btn_red", {0, -72}, {460, 112}, "Quit", 6);
     Switch(kit, bg, "switch_music", "icon_music", "Music", {-60, -200});
     Switch(kit, bg, "switch_sound", "icon_sound", "Sound", {-60, -300});
+}
+
+void BuildGameMenu(SceneObject& root) {
+    BuildMenuBody(root, "Paused");
+}
+
+void BuildGameMenuMulti(SceneObject& root) {
+    BuildMenuBody(root, "Menu");
 }
 
 void BuildQuitOrReset(SceneObject& root) {
@@ -394,6 +403,7 @@ void PlayTemplates::Register() {
     TemplateRegistry::Register(GamePlaySingleWindow::kResPath, &BuildGamePlaySingle);
     TemplateRegistry::Register(NumEffWindow::kResPath, &BuildNumEff);
     TemplateRegistry::Register(GameMenuWindow::kResPath, &BuildGameMenu);
+    TemplateRegistry::Register(GameMenuMultiWindow::kResPath, &BuildGameMenuMulti);
     TemplateRegistry::Register(Quit_or_Reset_RemindWindow::kResPath, &BuildQuitOrReset);
     TemplateRegistry::Register(GoBackToLastRoundWindow::kResPath, &BuildGoBack);
     TemplateRegistry::Register(GameWinWindow::kResPath, &BuildWin);

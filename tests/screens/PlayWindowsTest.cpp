@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/GlobalData.h"
 #include "data/JsonRead.h"
 #include "framework/Routine/GameSystem.h"
 #include "match/SinglePlayerGameListener.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/GameMenuMultiWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlayWindowBase.h"
 #include "screens/GoBackToLastRoundWindow.h"
@@ -159,6 +161,28 @@ TEST_F(PlayWindowsTest, TheMenuPausesAndResumesOnlyWhenPlayingOn) {
     EXPECT_EQ(asked, "quit");
     EXPECT_EQ(Engine::Time::timeScale(), 0.f);  // the question keeps the pause
     EXPECT_FALSE(menu->IsShown());
+}
+
+TEST_F(PlayWindowsTest, TheVersusMenuPausesOnlyWhereTheModeMayPause) {
+    const struct {
+        GameMode mode;
+        float timeScaleWhileShown;
+    } cases[] = {{GameMode::PlayWithAI, 0.f},
+                 {GameMode::PlayWithPlayer, 0.f},
+                 {GameMode::PlayForGuid, 0.f},
+                 {GameMode::PlayWithNetPlayer, 1.f}};
+    for (const auto& c : cases) {
+        Game::GlobalData::playMode = c.mode;
+        auto* menu = UIManager::Instance()->ShowWindow<Game::Screens::GameMenuMultiWindow>();
+        ASSERT_NE(menu, nullptr);
+        RunFor(0.5);
+        EXPECT_EQ(Engine::Time::timeScale(), c.timeScaleWhileShown) << static_cast<int>(c.mode);
+        Tap(*menu->gameObject()->FindChild("bg/btn_playon"));
+        RunFor(0.5);
+        EXPECT_EQ(Engine::Time::timeScale(), 1.f) << static_cast<int>(c.mode);
+        EXPECT_FALSE(menu->IsShown());
+    }
+    Game::GlobalData::playMode = GameMode::PlayAlone;
 }
 
 TEST_F(PlayWindowsTest, TheConfirmationShowsItsQuestionAndIsInertAfterItHides) {
