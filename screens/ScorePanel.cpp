@@ -100,12 +100,35 @@ void ScorePanel::SetScore(int score, int stars, bool effects) {
     m_Target = score;
     if (Engine::UI::TweenFloat* old = m_Count.Get()) {
         old->onValue = nullptr;  // stopped, not completed
+        old->onFinished = nullptr;
         old->Stop();
         sceneObject().engine().Destroy(old);
     }
-    m_Count = &Engine::UI::TweenFloat::Begin(sceneObject(), kCountSeconds, static_cast<float>(from),
-                                             static_cast<float>(score),
-                                             [this](float v) { Show(static_cast<int>(v)); });
+    // The count-up lights each star as it passes the star's threshold; the end shows the count asked for.
+    Engine::UI::TweenFloat& count = Engine::UI::TweenFloat::Begin(
+        sceneObject(), kCountSeconds, static_cast<float>(from), static_cast<float>(score), [this](float v) {
+            const int shown = static_cast<int>(v);
+            Show(shown);
+            LightStars(StarsAt(shown), true);
+        });
+    Engine::Ref<ScorePanel> self(this);
+    count.onFinished = [self, score, stars, effects](Engine::UI::TweenResult) {
+        if (ScorePanel* panel = self.Get()) {
+            panel->Show(score);
+            panel->LightStars(stars, effects);
+        }
+    };
+    m_Count = &count;
+}
+
+int ScorePanel::StarsAt(int score) const {
+    int stars = 0;
+    for (int threshold : m_Thresholds)
+        if (score >= threshold) ++stars;
+    return stars;
+}
+
+void ScorePanel::LightStars(int stars, bool effects) {
     stars = std::clamp(stars, 0, 3);
     if (stars == m_Stars) return;
     for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // ScorePanel: the arcade HUD's score label, score bar and its three stars. The bar fills in three
-// segments, one per star threshold; a new score counts up from the last target over half a second, and
-// each star lit for the first time flashes and sounds. Pressing a star shows a bubble under it with the
-// score aimed at and that star's threshold; released, the bubble stays 3 s and fades in half a second.
+// segments, one per star threshold; a new score counts up from the last target over half a second,
+// lighting each star as it passes the star's threshold (a newly lit star flashes and sounds). Pressing
+// a star shows a bubble under it with the score aimed at and that star's threshold; released, the
+// bubble stays 3 s and fades in half a second.
 // Lives on "Anchor_TopCenter/bg_score". Main thread.
 #include <array>
 
@@ -39,6 +40,9 @@ public:
 private:
     void Show(int score);
     void StopFade();
+    /// Stars a score reaches with the current thresholds.
+    int StarsAt(int score) const;
+    void LightStars(int stars, bool effects);
 
     std::array<int, 3> m_Thresholds{100, 200, 300};
     int m_Shown = 0;

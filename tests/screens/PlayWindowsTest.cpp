@@ -72,6 +72,24 @@ TEST_F(PlayWindowsTest, ANewScoreCountsUpFromTheLastTarget) {
     EXPECT_EQ(panel->litStars(), 1);
 }
 
+TEST_F(PlayWindowsTest, TheCountUpLightsEachStarAsItPassesItsThreshold) {
+    auto* hud = ShowHud();
+    ScorePanel* panel = hud->scorePanel();
+    panel->SetThresholds(100, 200, 400);
+    panel->SetScore(450, 3, true);
+    std::vector<std::pair<int, int>> seen;  // (shown score, lit stars) per frame
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        seen.emplace_back(panel->shownScore(), panel->litStars());
+    }
+    for (const auto& [shown, lit] : seen) {
+        const int expected = (shown >= 100) + (shown >= 200) + (shown >= 400);
+        EXPECT_EQ(lit, expected) << shown;
+    }
+    EXPECT_EQ(seen.back(), std::make_pair(450, 3));
+    EXPECT_LT(seen.front().second, 3);  // not all at once
+}
+
 TEST_F(PlayWindowsTest, PressingAStarShowsItsThresholdUntilTheFadeAfterRelease) {
     auto* hud = ShowHud();
     ScorePanel* panel = hud->scorePanel();
