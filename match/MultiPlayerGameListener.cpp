@@ -6,7 +6,8 @@
 #include "match/GameHelper.h"
 #include "match/MatchHooks.h"
 #include "match/SinglePlayerGameListener.h"
-#include "table/BallController.h"
+#include "table/BallType.h"
+#include "table/CuePlayer.h"
 #include "ui/Generic/MessageBox.h"
 #include "ui/Generic/MessageBoxContent.h"
 
@@ -22,10 +23,32 @@ IVersusHud* MultiPlayerGameListener::Hud(bool create) const {
     return hook ? hook(create) : nullptr;
 }
 
+int MultiPlayerGameListener::SideOf(const CuePlayer& player) {
+    return player.IsLocalPlayer() ? 0 : 1;
+}
+
+std::optional<std::vector<int>> MultiPlayerGameListener::LeftTargets(const CuePlayer& player) {
+    std::optional<std::vector<int>> ids = player.GetLeftTargets();
+    if (ids) std::erase_if(*ids, [](int id) { return BallType::BallID_To_BallType(id) == BallType::white; });
+    return ids;
+}
+
 void MultiPlayerGameListener::OnStartRound(GameRoundInfoPtr roundInfo) {
     if (!roundInfo) return;
-    m_Side = SideOf(roundInfo->CurrentID());
+    const CuePlayer* current = roundInfo->CurrentPlayer();
+    m_Side = current ? SideOf(*current) : SideOf(roundInfo->CurrentID());
     if (IVersusHud* hud = Hud()) hud->SetCurrentRoleTurn(m_Side);
+    RefreshAllPlayerTargetBalls(roundInfo->Players.get());
+}
+
+void MultiPlayerGameListener::RefreshAllPlayerTargetBalls(const CuePlayers* players) {
+    if (!players) return;
+    IVersusHud* hud = Hud();
+    if (!hud) return;
+    for (const auto& [id, player] : *players) {
+        if (!player) continue;
+        if (auto ids = LeftTargets(*player)) hud->UpdateTargetBall(*ids, SideOf(*player));
+    }
 }
 
 void MultiPlayerGameListener::OnTimeUpdate(int remainSeconds, int passSeconds) {
@@ -42,20 +65,27 @@ void MultiPlayerGameListener::OnGameRound(GameRoundInfoPtr) {
 }
 
 void MultiPlayerGameListener::OnBallInHole(BallInHoleInfoPtr info) {
-    if (!info || m_Side < 0) return;
-    std::vector<int> remaining;
-    if (info->ballControllers)
-        for (const BallController* ball : *info->ballControllers)
-            if (ball) remaining.push_back(ball->id);
-    if (IVersusHud* hud = Hud()) hud->BallIsInHole(info->BallId, remaining, m_Side);
+    if (!info || !info->Players) return;
+    IVersusHud* hud = Hud();
+    if (!hud) return;
+    for (const auto& [id, player] : *info->Players) {
+        if (!player) continue;
+        if (auto ids = LeftTargets(*player)) hud->BallIsInHole(info->BallId, *ids, SideOf(*player));
+    }
 }
 
 void MultiPlayerGameListener::OnGameEnd(LevelEndInfoPtr info) {
     GameListener::OnGameEnd(info);
     if (!info) return;
-    // The end record names whose turn ended the match; the local player's result decides.
-    const bool localWon = info->isWin;
-    m_CurrentGameState = localWon ? GameState::Win : GameState::Lose;
+    // The local player's own flag decides (the record's win flag stays false in versus play); without
+    // a local player the state stays as it is and the result still opens.
+    if (info->Players)
+        for (const auto& [id, player] : *info->Players)
+            if (player && player->IsLocalPlayer()) {
+                m_CurrentGameState = player->IsWin() ? GameState::Win : GameState::Lose;
+                break;
+            }
+    const bool localWon = m_CurrentGameState == GameState::Win;
     Delay(1.f, [info, localWon] {
         if (MatchHooks::Get().showResultWindow)
             MatchHooks::Get().showResultWindow("GameWinMultiWindow", info);

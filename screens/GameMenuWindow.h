@@ -7,7 +7,7 @@
 
 namespace Game::Screens {
 
-class GameMenuWindow final : public PopupWindow {
+class GameMenuWindow : public PopupWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/Panel_GameMenu";
     GameMenuWindow() : PopupWindow(true) {}

@@ -18,8 +18,10 @@ public:
     void UpdateScore(int score, bool isNew) override;
     void BallIsInHole(int ballId, const std::vector<int>& remaining, int playerIndex) override;
     void UpdateTargetBall(const std::vector<int>& ids, int playerIndex) override;
-    void SetBallAimLineActive(bool) override {}
-    void SetBallAimLineData(const IBallAimData&) override {}
+    void SetBallAimLineActive(bool isShow) override { GamePlayWindowBase::SetBallAimLineActive(isShow); }
+    void SetBallAimLineData(const IBallAimData& data) override {
+        GamePlayWindowBase::SetBallAimLineData(data);
+    }
     glm::vec3 TimeCueLabelPosition() const override;
     Engine::SceneObject* ScoreBarThumb() const override;
 

@@ -12,6 +12,7 @@
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameListener.h"
+#include "screens/BallAimLineWindow.h"
 #include "screens/BallArm.h"
 #include "screens/BallHitPoint.h"
 #include "screens/CoinSpend.h"
@@ -127,7 +128,19 @@ void GamePlayWindowBase::WireTouches() {
     }
 }
 
-void GamePlayWindowBase::OnInitEnd() {}
+void GamePlayWindowBase::OnInitEnd() {
+    // Created and shown at once on its own layer under this window; the HUD only keeps a reference.
+    m_BallAimLine = UI::UIManager::Instance()->GetWindow<BallAimLineWindow>(true, true);
+}
+
+void GamePlayWindowBase::SetBallAimLineActive(bool isShow) {
+    if (BallAimLineWindow* w = m_BallAimLine.Get())
+        if (w->gameObject()->activeSelf() != isShow) w->gameObject()->SetActive(isShow);
+}
+
+void GamePlayWindowBase::SetBallAimLineData(const IBallAimData& data) {
+    if (BallAimLineWindow* w = m_BallAimLine.Get()) w->SetLine(&data);
+}
 
 void GamePlayWindowBase::OnDestroyWindow() {
     if (auto* bus = MsgEvent::MessageCenter::InstanceNotAutoCreate()) {

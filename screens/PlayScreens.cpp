@@ -5,6 +5,7 @@
 #include "match/MatchHooks.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/GameMenuMultiWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinWindow.h"
@@ -30,6 +31,7 @@ bool WithClass(std::string_view name, F&& f) {
     if (name == "Quit_or_Reset_RemindWindow")
         return f(static_cast<Quit_or_Reset_RemindWindow*>(nullptr)), true;
     if (name == "GameMenuWindow") return f(static_cast<GameMenuWindow*>(nullptr)), true;
+    if (name == "GameMenuMultiWindow") return f(static_cast<GameMenuMultiWindow*>(nullptr)), true;
     if (name == "GameWinWindow") return f(static_cast<GameWinWindow*>(nullptr)), true;
     if (name == "GameLoseReliveWindow") return f(static_cast<GameLoseReliveWindow*>(nullptr)), true;
     if (name == "GameLoseWindow") return f(static_cast<GameLoseWindow*>(nullptr)), true;

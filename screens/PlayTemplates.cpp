@@ -10,8 +10,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "framework/Localization/LocalizationManager.h"
+#include "screens/BallAimLineWindow.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/GameMenuMultiWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinWindow.h"
@@ -37,6 +39,7 @@ using UI::Core::TemplateKit;
 
 const Color kYellow(1.f, 0.9215686f, 0.0156863f, 1.f);
 const Color kInk(0.2f, 0.25f, 0.35f, 1.f);
+const Color kAimEdge(0.04f, 0.16f, 0.08f, 1.f);
 
 std::string Word(int id, const char* fallback) {
     return LocalizationManager::GetWordMsgByID(id).value_or(fallback);
@@ -129,8 +132,16 @@ void BuildTopBar(TemplateKit& kit, SceneObject& root) {
         SceneObject& star = kit.Object("star_" + std::to_string(i + 1), stars, {xs[i], 4});
         kit.Sprite(star, "eff", "Common", "glow", {0, 0}, {110, 110}, 5);
         kit.Sprite(star, "sp_stars", "Common", "3_star_2", {0, 0}, {54, 54}, 6);
-        kit.Object("pos_score_show", star, {0, -60});
+        kit.Object("pos_score_show", star, {0, -86});
+        TouchArea(kit, star, "click_collider", {0, 0}, {70, 70});
     }
+    // The threshold bubble, placed under the pressed star.
+    SceneObject& bubble = kit.Object("star_require_score", score, {0, -110});
+    UISprite& bubbleBg = kit.Sprite(bubble, "bg", "Common", "bubble", {0, 0}, {220, 76}, 20, true);
+    UISprite& tail =
+        kit.Sprite(bubbleBg.sceneObject(), "arrow", "Common", "bubble_arrow", {0, 48}, {40, 26}, 21);
+    tail.sceneObject().transform().SetLocalEulerAngles({0.f, 0.f, 180.f});  // points up at the star
+    Bold(kit.Label(bubbleBg.sceneObject(), "label", "0/0", {0, 2}, 34, 22)).SetColor(kInk);
 }
 
 void BuildArm(TemplateKit& kit, SceneObject& root) {
@@ -255,14 +266,22 @@ SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, con
     return sw;
 }
 
-void BuildGameMenu(SceneObject& root) {
+void BuildMenuBody(SceneObject& root, const std::string& title) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {760, 760}, "Paused");
+    SceneObject& bg = DialogBody(kit, root, {760, 760}, title);
     kit.Button(bg, "btn_playon", "btn_green", {0, 200}, {460, 112}, "Play on", 6);
     kit.Button(bg, "btn_reset", "btn_orange", {0, 64}, {460, 112}, "Restart", 6);
     kit.Button(bg, "btn_quit", "btn_red", {0, -72}, {460, 112}, "Quit", 6);
     Switch(kit, bg, "switch_music", "icon_music", "Music", {-60, -200});
     Switch(kit, bg, "switch_sound", "icon_sound", "Sound", {-60, -300});
+}
+
+void BuildGameMenu(SceneObject& root) {
+    BuildMenuBody(root, "Paused");
+}
+
+void BuildGameMenuMulti(SceneObject& root) {
+    BuildMenuBody(root, "Menu");
 }
 
 void BuildQuitOrReset(SceneObject& root) {
@@ -360,6 +379,28 @@ void BuildLose(SceneObject& root) {
     ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
 }
 
+/// The aim picture: a dark ring under a coloured one, and three lines of a dark base under a light
+/// stripe; the window sizes the ring and stretches the lines from their left ends. The bases are
+/// opaque because a child widget takes its parent's alpha.
+void BuildBallAimLine(SceneObject& root) {
+    TemplateKit kit(root);
+    root.AddComponent<Engine::UI::UIPanel>();
+    UISprite& ring = kit.Sprite(root, "circle", "Common", "aim_ring", {0, 0}, {64, 64}, 4);
+    ring.SetColor(kAimEdge);
+    UISprite& ringFg = kit.Sprite(ring.sceneObject(), "fg", "Common", "aim_ring", {0, 0}, {60, 60}, 5);
+    ringFg.SetAnchor(&ring.sceneObject(), 2.f, 2.f, -2.f, -2.f);
+    const char* names[3] = {"line1", "line2", "line3"};
+    const float alpha[3] = {0.95f, 0.8f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        UISprite& base = kit.Sprite(root, names[i], "Common", "white", {0, 0}, {100, 8}, 1 + i % 2, true);
+        base.SetColor(kAimEdge);
+        base.SetPivot(UIWidget::Pivot::Left);
+        UISprite& stripe = kit.Sprite(base.sceneObject(), "fg", "Common", "white", {0, 0}, {100, 4}, 3, true);
+        stripe.SetColor(Color(1.f, 1.f, 1.f, alpha[i]));
+        stripe.SetAnchor(&base.sceneObject(), 0.f, 2.f, 0.f, -2.f);
+    }
+}
+
 }  // namespace
 
 void PlayTemplates::Register() {
@@ -367,11 +408,14 @@ void PlayTemplates::Register() {
     TemplateRegistry::Register(GamePlaySingleWindow::kResPath, &BuildGamePlaySingle);
     TemplateRegistry::Register(NumEffWindow::kResPath, &BuildNumEff);
     TemplateRegistry::Register(GameMenuWindow::kResPath, &BuildGameMenu);
+    TemplateRegistry::Register(GameMenuMultiWindow::kResPath, &BuildGameMenuMulti);
     TemplateRegistry::Register(Quit_or_Reset_RemindWindow::kResPath, &BuildQuitOrReset);
     TemplateRegistry::Register(GoBackToLastRoundWindow::kResPath, &BuildGoBack);
     TemplateRegistry::Register(GameWinWindow::kResPath, &BuildWin);
     TemplateRegistry::Register(GameLoseReliveWindow::kResPath, &BuildLoseRelive);
     TemplateRegistry::Register(GameLoseWindow::kResPath, &BuildLose);
+    TemplateRegistry::Register(BallAimLineWindow::kResPath, &BuildBallAimLine);
+    BallAimLineWindow::RegisterClipShader();
 }
 
 }  // namespace Game::Screens

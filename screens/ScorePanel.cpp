@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TweenTypes.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/Sound/SoundManager.h"
@@ -34,8 +35,59 @@ void ScorePanel::Awake() {
         m_StarSprites[i] = go.FindChild(star + "/sp_stars");
         m_StarEffects[i] = go.FindChild(star + "/eff");
         if (m_StarEffects[i]) m_StarEffects[i]->SetActive(false);
+        m_StarBubblePlaces[i] = go.FindChild(star + "/pos_score_show");
+        if (Engine::SceneObject* collider = go.FindChild(star + "/click_collider")) {
+            Engine::Ref<ScorePanel> self(this);
+            Engine::UI::UIEventListener::Get(*collider).onPress.Add(
+                [self, i](Engine::SceneObject&, bool down) {
+                    if (ScorePanel* panel = self.Get()) panel->OnStarPress(i + 1, down);
+                });
+        }
     }
+    m_Bubble = go.FindChild("star_require_score");
+    m_BubbleBg = go.FindChild("star_require_score/bg");
+    if (m_Bubble) m_Bubble->SetActive(false);
     Show(0);
+}
+
+void ScorePanel::StopFade() {
+    if (Engine::UI::TweenAlpha* fade = m_Fade.Get()) {
+        fade->onFinished = nullptr;
+        fade->Stop();
+    }
+    m_Fade.Reset();
+}
+
+void ScorePanel::OnStarPress(int starIndex, bool isPress) {
+    Engine::SceneObject* bubble = m_Bubble.Get();
+    Engine::SceneObject* bg = m_BubbleBg.Get();
+    if (!bubble || !bg) return;
+    auto* bgWidget = bg->GetComponent<Engine::UI::UIWidget>();
+    if (isPress) {
+        StopFade();
+        if (starIndex >= 1 && starIndex <= 3)
+            if (Engine::SceneObject* place = m_StarBubblePlaces[starIndex - 1].Get())
+                bubble->transform().SetPosition(place->transform().position());
+        bubble->SetActive(true);
+        if (bgWidget) bgWidget->SetAlpha(1.f);
+        const int threshold = starIndex >= 1 && starIndex <= 3 ? m_Thresholds[starIndex - 1] : 0;
+        if (Engine::SceneObject* label = bg->FindChild("label"))
+            if (auto* l = label->GetComponent<Engine::UI::UILabel>())
+                l->SetText(std::to_string(m_Target) + "/" + std::to_string(threshold));
+        return;
+    }
+    StopFade();
+    Engine::UI::TweenAlpha& fade = Engine::UI::TweenAlpha::Begin(*bg, kBubbleFadeSeconds, 0.f);
+    fade.from = 1.f;
+    fade.delay = kBubbleHoldSeconds;
+    Engine::Ref<ScorePanel> self(this);
+    fade.onFinished = [self](Engine::UI::TweenResult) {
+        ScorePanel* panel = self.Get();
+        if (!panel) return;
+        if (Engine::SceneObject* b = panel->m_Bubble.Get()) b->SetActive(false);
+        panel->m_Fade.Reset();
+    };
+    m_Fade = &fade;
 }
 
 void ScorePanel::SetThresholds(int star1, int star2, int star3) {
@@ -48,12 +100,35 @@ void ScorePanel::SetScore(int score, int stars, bool effects) {
     m_Target = score;
     if (Engine::UI::TweenFloat* old = m_Count.Get()) {
         old->onValue = nullptr;  // stopped, not completed
+        old->onFinished = nullptr;
         old->Stop();
         sceneObject().engine().Destroy(old);
     }
-    m_Count = &Engine::UI::TweenFloat::Begin(sceneObject(), kCountSeconds, static_cast<float>(from),
-                                             static_cast<float>(score),
-                                             [this](float v) { Show(static_cast<int>(v)); });
+    // The count-up lights each star as it passes the star's threshold; the end shows the count asked for.
+    Engine::UI::TweenFloat& count = Engine::UI::TweenFloat::Begin(
+        sceneObject(), kCountSeconds, static_cast<float>(from), static_cast<float>(score), [this](float v) {
+            const int shown = static_cast<int>(v);
+            Show(shown);
+            LightStars(StarsAt(shown), true);
+        });
+    Engine::Ref<ScorePanel> self(this);
+    count.onFinished = [self, score, stars, effects](Engine::UI::TweenResult) {
+        if (ScorePanel* panel = self.Get()) {
+            panel->Show(score);
+            panel->LightStars(stars, effects);
+        }
+    };
+    m_Count = &count;
+}
+
+int ScorePanel::StarsAt(int score) const {
+    int stars = 0;
+    for (int threshold : m_Thresholds)
+        if (score >= threshold) ++stars;
+    return stars;
+}
+
+void ScorePanel::LightStars(int stars, bool effects) {
     stars = std::clamp(stars, 0, 3);
     if (stars == m_Stars) return;
     for (int i = 0; i < 3; ++i) {

@@ -56,7 +56,7 @@ void AimPictureView::PlaceLine(Engine::SceneObject* line, bool has, const glm::v
     glm::vec3 d = to - from;
     d.y = 0.f;
     const float len = glm::length(d);
-    line->SetActive(has && m_Shown && len > 1e-3f);
+    line->SetActive(has && Visible() && len > 1e-3f);
     if (!line->activeSelf()) return;
     const glm::vec3 mid = (from + to) * 0.5f;
     line->transform().SetPosition({mid.x, kHeight, mid.z});
@@ -72,7 +72,7 @@ void AimPictureView::OnDraw(const IBallAimData& data) {
         if (line)
             if (auto* r = line->GetComponent<Engine::MeshRenderer>()) r->SetSharedMaterial(mat);
     if (m_Ring) {
-        m_Ring->SetActive(data.HasCircle && m_Shown);
+        m_Ring->SetActive(data.HasCircle && Visible());
         m_Ring->transform().SetPosition({data.CirclePos.x, kHeight + 0.33f, data.CirclePos.z});
         m_Ring->transform().SetLocalScale(glm::vec3(data.CircleRadius * 2.f / 0.7f));
     }
@@ -86,9 +86,23 @@ void AimPictureView::OnDraw(const IBallAimData& data) {
 
 void AimPictureView::OnShow(bool show) {
     m_Shown = show;
-    if (m_Ring) m_Ring->SetActive(show && m_Ring->activeSelf());
+    if (!show) HideAll();
+}
+
+void AimPictureView::LateUpdate() {
+    // The overlay may be switched on between two pictures; the cloth must not keep the last one.
+    if (coveredByOverlay()) HideAll();
+}
+
+bool AimPictureView::coveredByOverlay() {
+    Engine::SceneObject* o = s_Overlay.Get();
+    return o && o->activeInHierarchy();
+}
+
+void AimPictureView::HideAll() {
+    if (m_Ring && m_Ring->activeSelf()) m_Ring->SetActive(false);
     for (auto* line : m_Lines)
-        if (line && !show) line->SetActive(false);
+        if (line && line->activeSelf()) line->SetActive(false);
 }
 
 }  // namespace Game

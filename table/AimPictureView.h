@@ -2,13 +2,15 @@
 // AimPictureView: draws the aim picture on the cloth while the screens' aim-line window does not: the
 // ghost ball's ring, the aim line, the cue ball's path after the contact and the struck ball's path
 // (red lines and ring when the ball under the aim is not a legal target). It follows the facade's
-// picture and show events. Main thread.
+// picture and show events, and stays off while another view draws the picture over the table
+// (SetCoveredByOverlay). Main thread.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "table/BallAimData.h"
 
 namespace Engine {
 class Material;
-class SceneObject;
 }  // namespace Engine
 
 namespace Game {
@@ -19,12 +21,21 @@ public:
     void Build();
     Engine::SceneObject* ghost() const { return m_Ghost; }
 
+    /// Another view that draws the aim picture over the table (null: none). While that object lives
+    /// and is active, every cloth picture hides; afterwards the next picture shows again.
+    static void SetOverlay(Engine::SceneObject* overlay) { s_Overlay = overlay; }
+    static Engine::SceneObject* overlay() { return s_Overlay.Get(); }
+    static bool coveredByOverlay();
+
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void OnDraw(const IBallAimData& data);
     void OnShow(bool show);
+    bool Visible() const { return m_Shown && !coveredByOverlay(); }
+    void HideAll();
     void PlaceLine(Engine::SceneObject* line, bool has, const glm::vec3& from, const glm::vec3& to);
 
     Engine::SceneObject* m_Ghost = nullptr;
@@ -32,6 +43,7 @@ private:
     Engine::SceneObject* m_Lines[3] = {nullptr, nullptr, nullptr};
     std::shared_ptr<Engine::Material> m_Normal, m_Warning;
     bool m_Shown = true;
+    static inline Engine::Ref<Engine::SceneObject> s_Overlay;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/PlayerInfo.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "match/EGameEndMsg.h"
 #include "match/MatchFixture.h"
@@ -163,6 +164,35 @@ TEST_F(GameListenerTest, TheProfileBooksTheEndBeforeTheListenerReports) {
     End(true);  // the record carries no ball list: no ids
     EXPECT_EQ(order, (std::vector<std::string>{"profile", "OnGameEnd 0"}));
     Game::MsgEvent::MessageCenter::Instance()->RemoveListener("OnGameEnd", onEnd);
+}
+
+TEST_F(GameListenerTest, TheRealProfileHasBookedTheWinWhenTheListenerReportsIt) {
+    data->InitGameData();  // the profile's end handler, as at start-up
+    data->SetGameLevelInfo(Game::DataInfoManager::Instance()->GetLevelData(10001, true));
+    SetEnergy(3);
+    Game::PlayerInfo& profile = data->GamePlayerInfo();
+    const int passMaxBefore = profile.PlayerPassLvMax();
+    ASSERT_LT(passMaxBefore, 10001);
+    std::vector<std::string> seen;
+    auto onEnd = Game::Delegate<void(Game::MsgEvent::MessageEvent&)>::FromLambda(
+        this, "end", [&](Game::MsgEvent::MessageEvent&) {
+            int stars = -1;
+            for (const auto& pass : profile.PlayerPassInfos())
+                if (pass.PassLvID == 10001) stars = pass.PassLvStar;
+            seen.push_back("max " + std::to_string(profile.PlayerPassLvMax()) + " stars " +
+                           std::to_string(stars) + " energy " + std::to_string(Energy()));
+        });
+    Game::MsgEvent::MessageCenter::Instance()->AddListener("OnGameEnd", onEnd, -1);
+    MakeListener();
+    End(false);  // a loss books nothing
+    End(true);
+    Game::MsgEvent::MessageCenter::Instance()->RemoveListener("OnGameEnd", onEnd);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "max " + std::to_string(passMaxBefore) + " stars -1 energy 3");
+    // 300 points: the level's stored stars follow the profile's own table (at least one for a win).
+    EXPECT_EQ(seen[1].rfind("max 10001 stars ", 0), 0u) << seen[1];
+    EXPECT_EQ(seen[1].find("stars 0"), std::string::npos) << seen[1];
+    EXPECT_NE(seen[1].find("energy 4"), std::string::npos) << seen[1];  // the start's energy comes back
 }
 
 TEST_F(GameListenerTest, MoveCueMessagesGoOutInEveryMode) {

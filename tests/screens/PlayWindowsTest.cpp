@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataInfoManager.h"
+#include "data/GlobalData.h"
 #include "data/JsonRead.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/Routine/GameSystem.h"
@@ -9,6 +10,7 @@
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/GameMenuMultiWindow.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GamePlayWindowBase.h"
 #include "screens/GoBackToLastRoundWindow.h"
@@ -75,6 +77,60 @@ TEST_F(PlayWindowsTest, ANewScoreCountsUpFromTheLastTarget) {
     EXPECT_EQ(panel->litStars(), 1);
 }
 
+TEST_F(PlayWindowsTest, TheCountUpLightsEachStarAsItPassesItsThreshold) {
+    auto* hud = ShowHud();
+    ScorePanel* panel = hud->scorePanel();
+    panel->SetThresholds(100, 200, 400);
+    panel->SetScore(450, 3, true);
+    std::vector<std::pair<int, int>> seen;  // (shown score, lit stars) per frame
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        seen.emplace_back(panel->shownScore(), panel->litStars());
+    }
+    for (const auto& [shown, lit] : seen) {
+        const int expected = (shown >= 100) + (shown >= 200) + (shown >= 400);
+        EXPECT_EQ(lit, expected) << shown;
+    }
+    EXPECT_EQ(seen.back(), std::make_pair(450, 3));
+    EXPECT_LT(seen.front().second, 3);  // not all at once
+}
+
+TEST_F(PlayWindowsTest, PressingAStarShowsItsThresholdUntilTheFadeAfterRelease) {
+    auto* hud = ShowHud();
+    ScorePanel* panel = hud->scorePanel();
+    panel->SetThresholds(100, 200, 400);
+    panel->SetScore(150, 1, false);
+    Engine::SceneObject* bubble = panel->bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->activeSelf());
+    auto* bg = bubble->FindChild("bg")->GetComponent<Engine::UI::UIWidget>();
+    auto* label = bubble->FindChild("bg/label")->GetComponent<Engine::UI::UILabel>();
+    Engine::SceneObject* star2 = Find(hud, "Anchor_TopCenter/bg_score/bar_score/panel_stars/star_2");
+
+    // A real press on the star's collider: the aimed-at score and the star's threshold.
+    const glm::vec2 at = Screen(WorldOf(star2->FindChild("click_collider")));
+    camera->SubmitTouch(0, Engine::TouchPhase::Began, at);
+    Step();
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(label->text(), "150/200");
+    EXPECT_EQ(WorldOf(bubble), WorldOf(star2->FindChild("pos_score_show")));
+    camera->SubmitTouch(0, Engine::TouchPhase::Ended, at);
+    Step();
+    RunFor(2.9);
+    EXPECT_EQ(bg->alpha(), 1.f);  // kept for 3 s
+    RunFor(0.35);
+    EXPECT_LT(bg->alpha(), 1.f);  // fading
+    EXPECT_TRUE(bubble->activeSelf());
+    panel->OnStarPress(3, true);  // pressed again while fading: full at once
+    EXPECT_EQ(bg->alpha(), 1.f);
+    EXPECT_EQ(label->text(), "150/400");
+    RunFor(1.0);
+    EXPECT_TRUE(bubble->activeSelf());  // the old fade was dropped
+    panel->OnStarPress(3, false);
+    RunFor(3.6);
+    EXPECT_FALSE(bubble->activeSelf());
+}
+
 TEST_F(PlayWindowsTest, StarsReportTheirFirstArrivalOnce) {
     auto* effects = UIManager::Instance()->ShowWindow<NumEffWindow>();
     Step();
@@ -128,6 +184,28 @@ TEST_F(PlayWindowsTest, TheMenuPausesAndResumesOnlyWhenPlayingOn) {
     EXPECT_EQ(asked, "quit");
     EXPECT_EQ(Engine::Time::timeScale(), 0.f);  // the question keeps the pause
     EXPECT_FALSE(menu->IsShown());
+}
+
+TEST_F(PlayWindowsTest, TheVersusMenuPausesOnlyWhereTheModeMayPause) {
+    const struct {
+        GameMode mode;
+        float timeScaleWhileShown;
+    } cases[] = {{GameMode::PlayWithAI, 0.f},
+                 {GameMode::PlayWithPlayer, 0.f},
+                 {GameMode::PlayForGuid, 0.f},
+                 {GameMode::PlayWithNetPlayer, 1.f}};
+    for (const auto& c : cases) {
+        Game::GlobalData::playMode = c.mode;
+        auto* menu = UIManager::Instance()->ShowWindow<Game::Screens::GameMenuMultiWindow>();
+        ASSERT_NE(menu, nullptr);
+        RunFor(0.5);
+        EXPECT_EQ(Engine::Time::timeScale(), c.timeScaleWhileShown) << static_cast<int>(c.mode);
+        Tap(*menu->gameObject()->FindChild("bg/btn_playon"));
+        RunFor(0.5);
+        EXPECT_EQ(Engine::Time::timeScale(), 1.f) << static_cast<int>(c.mode);
+        EXPECT_FALSE(menu->IsShown());
+    }
+    Game::GlobalData::playMode = GameMode::PlayAlone;
 }
 
 TEST_F(PlayWindowsTest, TheConfirmationShowsItsQuestionAndIsInertAfterItHides) {

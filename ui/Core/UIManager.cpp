@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "framework/Resource/ResourceManager.h"
+#include "framework/Util/GameUtil.h"
 #include "ui/Core/IWindowAnimation.h"
 #include "ui/Core/UIResourceDefine.h"
 #include "ui/Core/UITools.h"
@@ -23,6 +24,11 @@ void UIManager::OnInit() {
     FindUIRoot();
     for (UIWindowType type : kAllWindowTypes) m_WindowRootDic[type] = {{}, static_cast<int>(type)};
     if (Engine::SceneObject* root = uiRootTrans.Get()) DontDestroyOnLoad(root);
+    // The game utilities measure UI lengths in this root's space; the handle goes null with the root.
+    GameUtil::SetUIRootLookup([root = uiRootTrans]() -> Engine::Transform* {
+        Engine::SceneObject* o = root.Get();
+        return o ? &o->transform() : nullptr;
+    });
     if (Engine::SceneObject* own = gameObject()) DontDestroyOnLoad(own);
 }
 
