@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ServiceWiring.h"
 #include "app/TablePlay.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
@@ -58,6 +59,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
+    RegisterServiceWiring();
 }
 
 }  // namespace App
