@@ -14,21 +14,26 @@
 #include "app/scenes/SceneHooks.h"
 #include "data/DataMgr.h"
 #include "data/EngineFixture.h"
+#include "data/GameMgr.h"
 #include "data/GlobalData.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "framework/MsgEvent/MessageCenter.h"
 #include "match/GameHelper.h"
 #include "match/GameListener.h"
+#include "match/GlobalPlayerListener.h"
 #include "match/MatchHooks.h"
 #include "services/PlatformServicesImpl.h"
 #include "services/SDK/AdPlugins.h"
 #include "services/SDK/NativeBridge.h"
 #include "services/SDK/SDKManager.h"
 #include "services/ServiceHooks.h"
+#include "services/Shop/ShoppingHelper.h"
 #include "services/Statistics/StatisticsListener.h"
 #include "table/GameResponse.h"
 #include "ui/Core/UIManager.h"
+#include "ui/UIFramework.h"
 
 // Window classes named as the game's own: the rules match the exact class name.
 class LobbyWindow : public Game::UI::BaseWindow {
@@ -100,6 +105,7 @@ protected:
         Game::MatchHooks::ResetForTests();
         Game::Scene::SceneHooks::ResetForTests();
         Game::GameHelper::ResetForTests();
+        Game::GlobalPlayerListener::ResetForTests();
         Game::GlobalData::ResetForTests();
         Game::Native::NativePlatform::ResetForTests();
         Game::Native::AdPlugins::ResetForTests();
@@ -182,6 +188,55 @@ TEST_F(ServiceWiringTest, TheMatchFlowsVideoEndsOnceThroughTheNativeCallback) {
     Game::GameHelper::WatchAdvertisementVideo([&](bool watched) { results.push_back(watched); });
     SDKManager::Instance()->DeliverCallback("onVideoFailed", "");
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ServiceWiringTest, APaymentCreditsOnceWithBothProcessListenersInPlaceAndAFailureIsTold) {
+    Game::GameMgr::Instance()->StartGame();  // a first run: the shipped economy table, ready at once
+    Bind();
+    Game::GlobalPlayerListener::Init();  // the start-up's player listener leaves payments to the crediting
+    std::vector<std::string> popups;
+    Game::MatchHooks::Get().showGetCoinWindow = [&](const std::string& name, const std::string& key, int n) {
+        popups.push_back(name + " " + key + " " + std::to_string(n));
+    };
+    Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
+    const int coins = player.PlayerHealth();
+    const int pack = Game::ShoppingHelper::GoodsID_To_CoinCount("cuesportsplay_product2");
+    ASSERT_GT(pack, 0);
+    ASSERT_TRUE(Game::ShoppingHelper::Buy("cuesportsplay_product2"));
+    SDKManager::Instance()->DeliverCallback("PaySuc", R"({"productId":"cuesportsplay_product2"})");
+    EXPECT_EQ(player.PlayerHealth(), coins + pack);
+    EXPECT_EQ(popups, std::vector<std::string>{"get_coin coin " + std::to_string(pack)});
+
+    Game::UI::UIFramework::RegisterGenericTemplates();
+    SDKManager::Instance()->DeliverCallback("PayFailed", "x y");
+    const std::vector<std::string> shown = Game::ServiceHooks::Get().getAllShownWindows();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "GenericMessageBoxWindow"), shown.end()) << shown.size();
+}
+
+TEST_F(ServiceWiringTest, ComingBackFromTheMatchFlowsInterstitialIsAnnouncedOnce) {
+    Bind();
+    profile->SetPlayerPassLvMax(10010);
+    int announced = 0;
+    auto onBack = Game::MsgEvent::MessageHandler::FromLambda(
+        this, "onBack", [&](Game::MsgEvent::MessageEvent&) { ++announced; });
+    Game::MsgEvent::MessageCenter::Instance()->AddListener("OnBackFromInterstitialAD", onBack, -1);
+    ASSERT_TRUE(Game::GameHelper::ShowInterstitialAD());
+    engine().SendApplicationPause(true);
+    engine().SendApplicationPause(false);
+    engine().SendApplicationPause(false);
+    EXPECT_EQ(announced, 1);
+    Game::MsgEvent::MessageCenter::Instance()->RemoveListener("OnBackFromInterstitialAD", onBack);
+}
+
+TEST_F(ServiceWiringTest, AVideoTheNativeSideNeverAnswersFailsAfterTheReturn) {
+    Bind();
+    std::vector<bool> results;
+    Game::GameHelper::WatchAdvertisementVideo([&](bool watched) { results.push_back(watched); });
+    engine().SendApplicationPause(true);
+    engine().SendApplicationPause(false);
+    for (int i = 0; i < 60 && results.empty(); ++i) host->Step();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(Game::GlobalData::isIn_AdvertisementVideo);
 }
 
 TEST_F(ServiceWiringTest, RatingAndMailReachTheNativeSideOnlyWhenBound) {
