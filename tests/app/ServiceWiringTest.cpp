@@ -111,7 +111,7 @@ protected:
         Game::Native::AdPlugins::ResetForTests();
     }
     /// Ends a game of `mode` through the real listener of the mode.
-    void EndGame(GameMode mode, bool win) {
+    void EndGame(GameMode mode, bool win, int stars = 0) {
         Game::GlobalData::playMode = mode;
         Engine::SceneObject& go = engine().CreateObject("GameScene");
         Game::GameListener* listener = Game::GameListener::Create(&go, mode);
@@ -120,6 +120,7 @@ protected:
         auto info = std::make_shared<Game::LevelEndInfo>();
         info->isWin = win;
         info->LevelId = 10001;
+        info->Start = stars;
         Game::GameResponse::Instance()->OnGameEnd.Invoke(info);
         engine().Destroy(&go);
         host->Step();
@@ -160,6 +161,11 @@ TEST_F(ServiceWiringTest, EndedGamesReachTheStatisticsWithTheirModeAndTurnTheAdv
     EndGame(GameMode::PlayAlone, false);
     EXPECT_TRUE(activity->Called("SendFlurryEvent 事件名称,arcade_level,lose_0,关卡ID: 10001,"));
     EXPECT_EQ(Game::StatisticsListener::play_vs_ai(), 0);
+    activity->calls.clear();
+    EndGame(GameMode::PlayAlone, true, 3);
+    EXPECT_EQ(activity->calls,
+              (std::vector<std::string>{"SendFlurryEvent 事件名称,level_star,three_star,关卡ID: 10001,",
+                                        "SendFlurryEvent 事件名称,finish_a_level,win,关卡ID: 10001,"}));
 
     for (int i = 0; i < 9; ++i) EndGame(i % 2 ? GameMode::PlayWithAI : GameMode::PlayWithPlayer, true);
     EXPECT_EQ(Game::StatisticsListener::play_vs_ai(), 4);
