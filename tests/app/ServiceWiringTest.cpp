@@ -35,7 +35,9 @@
 #include "ui/Core/UIManager.h"
 #include "ui/UIFramework.h"
 
-// Window classes named as the game's own: the rules match the exact class name.
+// Window classes named as the game's own, in a namespace as the screens' are: the rules match the
+// exact class name.
+namespace WiringWindows {
 class LobbyWindow : public Game::UI::BaseWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/Test_Wiring";
@@ -46,10 +48,13 @@ protected:
     }
 };
 class BuyCoinWindow : public LobbyWindow {};
+}  // namespace WiringWindows
 
 namespace {
 
 using Game::Native::BridgeValue;
+using WiringWindows::BuyCoinWindow;
+using WiringWindows::LobbyWindow;
 
 class RecordingActivity final : public Game::Native::INativeBridge {
 public:
