@@ -1,7 +1,9 @@
 #include "app/GameScenes.h"
 
 #include <memory>
+#include <optional>
 
+#include "app/ServiceWiring.h"
 #include "app/TablePlay.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/SceneHooks.h"
@@ -9,6 +11,7 @@
 #include "guide/GuideManager.h"
 #include "guide/GuideSystem.h"
 #include "match/GlobalPlayerListener.h"
+#include "screens/GameMatchWindow.h"
 #include "screens/LobbyPopups.h"
 #include "screens/LobbyScreens.h"
 #include "screens/LobbyWidgets.h"
@@ -25,6 +28,7 @@
 #include "services/Shop/ShoppingHelper.h"
 #include "services/Statistics/StatisticsHelper.h"
 #include "table/GameResponse.h"
+#include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageTips.h"
 #include "ui/UIFramework.h"
 
@@ -113,9 +117,6 @@ void RegisterLobbyPopups() {
                                              LobbyPopups::IsLocked(windowClass)};
         return find(windowClass);
     };
-    Game::ServiceHooks& services = Game::ServiceHooks::Get();
-    if (!services.showRewardWindow) services.showRewardWindow = &LobbyPopups::ShowPurchaseReward;
-    if (!services.showPurchaseFailed) services.showPurchaseFailed = &LobbyPopups::ShowPurchaseFailed;
 
     using Game::AdvertisementListener;
     Game::Screens::ScreenServices& screen = Game::Screens::ScreenServices::Get();
@@ -173,6 +174,13 @@ void RegisterLobbyScreens() {
     };
     if (!hooks.showGameMatchWindow) hooks.showGameMatchWindow = &LobbyScreens::ShowGameMatchWindow;
     if (!hooks.subscribeWindowEvents) hooks.subscribeWindowEvents = &LobbyScreens::SubscribeWindowEvents;
+    // The analytics count the versus entries by the mode the match window was opened with.
+    Game::ServiceHooks::Get().gameMatchWindowMode = []() -> std::optional<GameMode> {
+        using Game::Screens::GameMatchWindow;
+        GameMatchWindow* window = Game::UI::UIManager::Instance()->GetWindow<GameMatchWindow>(false, false);
+        if (!window) return std::nullopt;
+        return window->gameMode();
+    };
     Game::Screens::LobbyWidgets::ShowByName() = [](std::string_view windowClass) {
         if (const auto& show = Game::Scene::SceneHooks::Get().showWindow) show(windowClass);
     };
@@ -202,6 +210,7 @@ void RegisterGameScenes(Engine::Engine& engine) {
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());
+    RegisterServiceWiring();
 }
 
 }  // namespace App

@@ -25,3 +25,12 @@ pool_target_defaults(pool)
 # The game's scenes (start-up, lobby, game) and the layers they use.
 add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/scenes)
 target_link_libraries(pool PRIVATE game_app)
+
+# The platform services' slots filled from the windows, the match flow and the table (a library of its
+# own so that the app tests run the wiring in process).
+add_library(game_service_wiring STATIC ${CMAKE_CURRENT_SOURCE_DIR}/ServiceWiring.cpp)
+target_include_directories(game_service_wiring PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_service_wiring PUBLIC game_app pool::services pool::match pool::table pool::ui)
+pool_target_defaults(game_service_wiring)
+add_library(pool::game_service_wiring ALIAS game_service_wiring)
+target_link_libraries(pool PRIVATE game_service_wiring)

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/DelayedAction.h"
+#include "framework/AppConst.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
@@ -182,6 +183,20 @@ void GameHelper::WatchAdvertisementVideo(std::function<void(bool)> onFinish) {
     }
     Engine::UI::DelayedActions::Run(
         kVideoTimeout, [finish] { FinishVideo(finish, false); }, true);
+}
+
+void GameHelper::GotoComment() {
+    if (const auto& rate = MatchHooks::Get().turnToRate) rate();
+    Engine::Log::Info("go to comment!");
+}
+
+void GameHelper::GotoEmail_ContactUs() {
+    if (const auto& send = MatchHooks::Get().sendEmail) {
+        auto word = [](int id) { return LocalizationManager::GetWordMsgByID(id).value_or(""); };
+        // The only native side is the Android activity; the body names its platform.
+        send(word(10002), word(10001), Engine::Format(word(10003), "Android", AppConst::GameVerison));
+    }
+    Engine::Log::Info("go to email!");
 }
 
 void GameHelper::OnApplicationResumed() {

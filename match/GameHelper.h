@@ -45,6 +45,11 @@ public:
     /// could not start, failed, or never reported within kVideoTimeout. A request while another video
     /// is under way is dropped without calling its `onFinish`.
     static void WatchAdvertisementVideo(std::function<void(bool)> onFinish);
+    /// The store's rating page through the native side; then logs "go to comment!".
+    static void GotoComment();
+    /// The contact mail (words 10002 recipient, 10001 subject, 10003 body with the platform's name and
+    /// the game version) through the native side; then logs "go to email!".
+    static void GotoEmail_ContactUs();
     /// The application came back to the front: a video still pending a little later is counted failed.
     static void OnApplicationResumed();
 

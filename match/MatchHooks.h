@@ -99,6 +99,10 @@ struct MatchHooks {
     std::function<void(int levelId, bool won)> sendLevelFinish;
     std::function<void(int levelId)> sendFirstPassLevel;
     std::function<void(int coins, int source)> sendGetCoin;
+    /// The SDK bridge: the store's rating page, and the contact mail (recipient, subject, body); each
+    /// does nothing where no native side is bound.
+    std::function<void()> turnToRate;
+    std::function<void(const std::string& to, const std::string& subject, const std::string& body)> sendEmail;
     /// The lobby scene, opened as asked.
     std::function<void(LobbyShow show)> loadLobby;
 

@@ -87,6 +87,8 @@ void LobbyPopups::ShowPurchaseFailed() {
 void LobbyPopups::Install() {
     LobbyPopupTemplates::Register();
     MatchHooks& hooks = MatchHooks::Get();
+    // A purchase credited by the services opens the reward popup through the match flow's slot.
+    if (!hooks.showGetCoinWindow) hooks.showGetCoinWindow = &ShowPurchaseReward;
     if (!hooks.showEnergyShop)
         hooks.showEnergyShop = [] { UIManager::Instance()->ShowWindow<BuyEnergyWindow>(); };
 }

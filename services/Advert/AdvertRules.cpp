@@ -75,17 +75,22 @@ bool AdvertRules::ShowOrHideBannerAD(bool active) {
 
 void AdvertRules::WatchAdvertisementVideo(std::function<void(bool)> onFinish) {
     if (GlobalData::isIn_AdvertisementVideo) return;
-    SingletonRegistry::Register(&ResetForTests);
     Engine::Log::Info("try 显示视频广告");
+    if (!StartRewardVideo(onFinish) && onFinish) onFinish(false);
+}
+
+bool AdvertRules::StartRewardVideo(std::function<void(bool)> onEnd) {
     SDKManager* sdk = SDKManager::Instance();
-    if (!sdk || !sdk->ShowRewardVideo()) {
-        if (onFinish) onFinish(false);
-        return;
-    }
-    PendingVideo() = std::move(onFinish);
+    if (!sdk || !sdk->ShowRewardVideo()) return false;
+    SingletonRegistry::Register(&ResetForTests);
+    PendingVideo() = std::move(onEnd);
+    // A request the native side never answered still holds its subscription: one pair at a time.
+    sdk->PlayVideoComplete -= Event<>::Handler(&OnVideoComplete);
+    sdk->PlayVideoFailed -= Event<>::Handler(&OnVideoFailed);
     sdk->PlayVideoComplete += Event<>::Handler(&OnVideoComplete);
     sdk->PlayVideoFailed += Event<>::Handler(&OnVideoFailed);
     GlobalData::isIn_AdvertisementVideo = true;
+    return true;
 }
 
 bool AdvertRules::CanWatchAdvertisementVideo() {

@@ -21,6 +21,10 @@ public:
     /// when the video finished, false when it could not start or failed. While a video is under way a
     /// further request is dropped without a call.
     static void WatchAdvertisementVideo(std::function<void(bool)> onFinish);
+    /// The bridge part of a rewarded video, for a caller that keeps the one-at-a-time rule itself: asks
+    /// the native side to show one; false when it could not start (`onEnd` is then not called). Else
+    /// `onEnd` runs once, with true for a finished video and false for a failed one.
+    static bool StartRewardVideo(std::function<void(bool)> onEnd);
     /// Whether the video-advert service has a video ready.
     static bool CanWatchAdvertisementVideo();
 

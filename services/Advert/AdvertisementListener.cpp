@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "framework/MsgEvent/MessageEvent.h"
 #include "framework/MsgEvent/MessageType.h"
+#include "match/GameHelper.h"
 #include "services/Advert/AdvertRules.h"
 #include "services/ServiceData.h"
 #include "services/ServiceHooks.h"
@@ -177,7 +178,10 @@ Engine::Routine AdvertisementListener::CheckCanWatchVideo() {
 // ---- back from an interstitial ----
 
 void AdvertisementListener::OnApplicationPause(bool paused) {
-    if (paused || !GlobalData::isIn_InterstitialAD) return;
+    if (paused) return;
+    // A rewarded video of the match flow that has not reported by now is given up shortly after.
+    GameHelper::OnApplicationResumed();
+    if (!GlobalData::isIn_InterstitialAD) return;
     GlobalData::isIn_InterstitialAD = false;
     MsgEvent::MessageEvent::SendMsg(MsgEvent::MessageType::OnBackFromInterstitialAD);
 }
