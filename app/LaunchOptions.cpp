@@ -22,7 +22,8 @@ bool ParseInt(const std::string& text, int minimum, int maximum, int& out) {
 
 const char* LaunchUsage() {
     return "usage: pool [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--scene NAME]\n"
-           "            [--play LEVEL [--guide]] [--input SCRIPT] [--width W] [--height H]\n";
+           "            [--play LEVEL [--guide] | --versus ai|player] [--input SCRIPT] [--width W]\n"
+           "            [--height H]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -38,7 +39,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
             continue;
         }
         const bool known = a == "--frames" || a == "--width" || a == "--height" || a == "--screenshot" ||
-                           a == "--data-dir" || a == "--scene" || a == "--play" || a == "--input";
+                           a == "--data-dir" || a == "--scene" || a == "--play" || a == "--input" ||
+                           a == "--versus";
         if (!known) {
             error = "unknown argument " + a;
             return std::nullopt;
@@ -71,6 +73,12 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
                 error = "--play needs a level id";
                 return std::nullopt;
             }
+        } else if (a == "--versus") {
+            if (v != "ai" && v != "player") {
+                error = "--versus needs ai or player";
+                return std::nullopt;
+            }
+            o.versus = v;
         } else if (a == "--input") {
             o.input = v;
         } else if (a == "--data-dir") {
@@ -85,6 +93,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (o.play && !o.scene.empty()) {
         error = "--play and --scene cannot go together";
+        return std::nullopt;
+    }
+    if (!o.versus.empty() && (o.play || !o.scene.empty())) {
+        error = "--versus goes without --play and --scene";
         return std::nullopt;
     }
     return o;

@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::string scene;       ///< start into this sample or game scene instead of "Enter"
     int play = 0;            ///< start this level through the developer's level starter (0: none)
     bool guide = false;      ///< with --play: the tutorial stays on, as a newcomer meets the level
+    std::string versus;      ///< "ai" or "player": start an 8-ball match on the versus table
     std::string input;       ///< replay this script of touches and keys (ScriptInput)
     int width = 1280;
     int height = 720;

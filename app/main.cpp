@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "match/GameHelper.h"
 
 namespace {
 
@@ -66,13 +67,16 @@ int Run(const App::LaunchOptions& options) {
         }
         start = options.scene;
     }
-    if (options.play) {
+    // --versus plays the versus table in the chosen mode through the same starter as --play.
+    const int level = options.versus.empty() ? options.play : Game::GameHelper::kVersusLayoutId;
+    if (level) {
         // The developer's level starter: the profile and the tables come up, then the level named by
         // "RunEditLevel" starts in the game scene with the tutorial off.
-        Engine::Preferences::SetInt("RunEditLevel", options.play);
-        // A versus table is played against the computer.
-        if (options.play >= Game::DataInfoManager::FirstVersusId)
-            Game::GlobalData::playMode = GameMode::PlayWithAI;
+        Engine::Preferences::SetInt("RunEditLevel", level);
+        // A versus table is played against the computer unless two players were asked for.
+        if (level >= Game::DataInfoManager::FirstVersusId)
+            Game::GlobalData::playMode =
+                options.versus == "player" ? GameMode::PlayWithPlayer : GameMode::PlayWithAI;
         start = "RunEditLevel";
         // --guide: the starter's switch-off of the tutorial is not wired.
         if (options.guide) Game::Scene::SceneHooks::Get().setGuideActive = nullptr;

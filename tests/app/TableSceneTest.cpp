@@ -100,6 +100,25 @@ TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
     EXPECT_EQ(text.find("Game is Fail"), std::string::npos);
 }
 
+// --versus starts the versus rack in the chosen mode: the table holds the rack, not the cue ball alone.
+TEST(TableSceneLauncherTest, VersusStartsTheRackInEitherMode) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    for (const char* mode : {"ai", "player"}) {
+        SCOPED_TRACE(mode);
+        TestSupport::TempDir temp;
+        const std::string log = (temp.path() / "log.txt").string();
+        ASSERT_EQ(
+            RunPool(std::string("--versus ") + mode + " --frames 30 --width 640 --height 360 --data-dir \"" +
+                        (temp.path() / "data").string() + "\"",
+                    log),
+            0);
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("GameResponse is instance"), std::string::npos) << text;
+        EXPECT_EQ(text.find("no level record"), std::string::npos) << text;
+    }
+}
+
 TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     // A file where the data folder should go: no folder can be made under it, not even by root.
@@ -118,6 +137,8 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
                           {"--play x", 2, "--play needs a level id"},
                           {"--play 10001 --scene table", 2, "cannot go together"},
                           {"--guide --frames 1", 2, "--guide goes with --play"},
+                          {"--versus computer", 2, "--versus needs ai or player"},
+                          {"--versus ai --play 10001", 2, "--versus goes without --play"},
                           {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
                           {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
                           {"--frames x", 2, "--frames needs a positive number"},
