@@ -9,8 +9,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/CoinBar.h"
-#include "screens/EnergyBar.h"
+#include "screens/BarTemplates.h"
 #include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GamePlayMultiWindow.h"
 #include "screens/GamePlaySingleWindow.h"
@@ -49,12 +48,6 @@ SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnc
     SceneObject& a = kit.Object(name, root);
     a.AddComponent<UIAnchor>().side = side;
     return a;
-}
-
-/// A small square add button with a plus on it.
-void AddButton(TemplateKit& kit, SceneObject& bar, const char* name, glm::vec2 pos, int depth) {
-    SceneObject& b = kit.Button(bar, name, "btn_square_green", pos, {64, 68}, "", depth);
-    kit.Sprite(b, "icon", "Common", "icon_plus", {0, 3}, {36, 36}, depth + 3);
 }
 
 // ---- the versus HUD ----
@@ -185,7 +178,7 @@ void BuildGameWinMulti(SceneObject& root) {
         kit.Button(holder, "btn_rematch", "btn_green", {230, -380}, {380, 116}, "Rematch", 14);
     kit.Sprite(again, "icon", "Common", "icon_play", {-130, 5}, {54, 54}, 17);
     SceneObject& corner = Anchor(kit, holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    ResultTemplates::BuildCoinBar(kit, corner, {-190, -70});
+    BarTemplates::BuildCoinBar(kit, corner, {-190, -70});
 }
 
 // ---- the reward popup ----
@@ -240,35 +233,10 @@ void BuildLoseTryAgain(SceneObject& root) {
     kit.Sprite(again, "icon", "Common", "icon_energy", {-142, 5}, {54, 54}, 9);
     SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
-    ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
+    BarTemplates::BuildEnergyBar(kit, bars, {-220, -70});
 }
 
 }  // namespace
-
-SceneObject& ResultTemplates::BuildCoinBar(TemplateKit& kit, SceneObject& parent, glm::vec2 pos) {
-    SceneObject& bar =
-        kit.Sprite(parent, "CoinBar", "Common", "panel_dark", pos, {300, 76}, 20, true).sceneObject();
-    kit.Sprite(bar, "icon", "Common", "icon_coin", {-122, 0}, {64, 64}, 21);
-    Bold(kit.Label(bar, "label_coin", "0", {-76, 2}, 38, 22, UIWidget::Pivot::Left)).SetColor(kYellow);
-    AddButton(kit, bar, "btn_add_coin", {118, 0}, 22);
-    bar.AddComponent<CoinBar>();
-    return bar;
-}
-
-SceneObject& ResultTemplates::BuildEnergyBar(TemplateKit& kit, SceneObject& parent, glm::vec2 pos) {
-    SceneObject& bar =
-        kit.Sprite(parent, "EnergyBar", "Common", "panel_dark", pos, {300, 76}, 20, true).sceneObject();
-    kit.Sprite(bar, "icon", "Common", "icon_energy", {-122, 0}, {64, 64}, 21);
-    Bold(kit.Label(bar, "label_energy", "0/0", {-76, 2}, 38, 22, UIWidget::Pivot::Left))
-        .SetColor(Color(0.45f, 1.f, 0.5f, 1.f));
-    AddButton(kit, bar, "btn_add_energy", {118, 0}, 22);
-    SceneObject& row =
-        kit.Sprite(bar, "energy_recover", "Common", "panel_navy", {-20, -62}, {200, 46}, 19, true)
-            .sceneObject();
-    kit.Label(row, "Label", "00:00", {0, 1}, 30, 22).SetColor(kPale);
-    bar.AddComponent<EnergyBar>();
-    return bar;
-}
 
 void ResultTemplates::Register() {
     using Engine::TemplateRegistry;
