@@ -50,10 +50,7 @@ UILabel& Localize(UILabel& label, int id) {
 }
 
 UILabel& Caption(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
-    l.SetFontStyle(FontStyle::Bold);
-    l.SetEffectStyle(UILabel::Effect::Shadow);
-    l.SetEffectColor(shadow);
-    return l;
+    return Kit::Bold(l, shadow);
 }
 
 UILabel& InkText(Kit& kit, SceneObject& parent, const char* name, glm::vec2 pos, int size, int width,
@@ -90,12 +87,6 @@ SceneObject& Dialog(Kit& kit, SceneObject& root, const std::string& name, glm::i
                  title);
     }
     return bg;
-}
-
-SceneObject& Anchored(Kit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
-    SceneObject& a = kit.Object(name, root);
-    a.AddComponent<UIAnchor>().side = side;
-    return a;
 }
 
 /// A vertical scroll view clipped to `size`.
@@ -285,11 +276,11 @@ void BuildBuyCoin(SceneObject& root) {
     SceneObject& goods = kit.Object("GoodsItems", root, {0, -60});
     for (int i = 0; i < BuyCoinWindow::kPackCount; ++i)
         CoinPack(kit, goods, i, {-540.f + 540.f * (i % 3), 190.f - 390.f * (i / 3)});
-    SceneObject& topLeft = Anchored(kit, root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
+    SceneObject& topLeft = kit.Anchor(root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
     SceneObject& back = kit.Button(topLeft, "btn_back", "btn_square_blue", {80, -70}, {100, 106}, "", 20);
     kit.Sprite(back, "icon", "Common", "icon_back", {0, 4}, {60, 60}, 22);
     FreeCoinButtonAt(kit, topLeft, {310, -70}, 20);
-    SceneObject& topRight = Anchored(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     BarTemplates::BuildCoinBar(kit, topRight, {-190, -70}, false);
 }
 
@@ -324,7 +315,7 @@ void BuildBuyEnergy(SceneObject& root) {
     coin.FindChild("Label")->transform().SetLocalPosition({26, 5, 0});
     SceneObject& right = EnergyOffer(kit, items, "Item_right", "icon_energy", 30023, 450);
     kit.Button(right, "btn_buy_CostMoney", "btn_orange", {0, -160}, {300, 100}, "", 6);
-    SceneObject& topRight = Anchored(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", topRight);
     BarTemplates::BuildEnergyBar(kit, bars, {-610, -70});
     BarTemplates::BuildCoinBar(kit, bars, {-220, -70});

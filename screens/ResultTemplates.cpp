@@ -26,7 +26,6 @@ namespace {
 
 using Engine::SceneObject;
 using Engine::UI::Color;
-using Engine::UI::FontStyle;
 using Engine::UI::UIAnchor;
 using Engine::UI::UILabel;
 using Engine::UI::UISprite;
@@ -38,16 +37,7 @@ const Color kPale(0.85f, 0.9f, 1.f, 1.f);
 constexpr int kTargetSlots = 7;
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
-    l.SetFontStyle(FontStyle::Bold);
-    l.SetEffectStyle(UILabel::Effect::Shadow);
-    l.SetEffectColor(shadow);
-    return l;
-}
-
-SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
-    SceneObject& a = kit.Object(name, root);
-    a.AddComponent<UIAnchor>().side = side;
-    return a;
+    return TemplateKit::Bold(l, shadow);
 }
 
 // ---- the versus HUD ----
@@ -97,7 +87,7 @@ void BuildGamePlayMulti(SceneObject& root) {
     }
     TemplateKit kit(root);
     if (!root.GetComponent<Engine::UI::UIPanel>()) root.AddComponent<Engine::UI::UIPanel>();
-    SceneObject& top = Anchor(kit, root, "Anchor_TopCenter", UIAnchor::Side::Top);
+    SceneObject& top = kit.Anchor(root, "Anchor_TopCenter", UIAnchor::Side::Top);
     kit.Sprite(top, "bg_bar", "Common", "panel_dark", {0, -74}, {1300, 136}, 0, true).SetAlpha(0.92f);
     BuildRoleCard(kit, top, "player_status_left", -380.f, false);
     BuildRoleCard(kit, top, "player_status_right", 380.f, true);
@@ -177,7 +167,7 @@ void BuildGameWinMulti(SceneObject& root) {
     SceneObject& again =
         kit.Button(holder, "btn_rematch", "btn_green", {230, -380}, {380, 116}, "Rematch", 14);
     kit.Sprite(again, "icon", "Common", "icon_play", {-130, 5}, {54, 54}, 17);
-    SceneObject& corner = Anchor(kit, holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& corner = kit.Anchor(holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
     BarTemplates::BuildCoinBar(kit, corner, {-190, -70});
 }
 
@@ -231,7 +221,7 @@ void BuildLoseTryAgain(SceneObject& root) {
     SceneObject& again =
         kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {360, 116}, "Try again", 6);
     kit.Sprite(again, "icon", "Common", "icon_energy", {-142, 5}, {54, 54}, 9);
-    SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& corner = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
     BarTemplates::BuildEnergyBar(kit, bars, {-220, -70});
 }
