@@ -4,7 +4,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameHelper.h"
-#include "screens/AssetBar.h"
+#include "screens/CoinBar.h"
 #include "screens/LobbyWidgets.h"
 
 namespace Game::Screens {
@@ -40,7 +40,7 @@ void GameMatchWindow::OnInitProperty(UI::UIWindowProperty& property) {
 void GameMatchWindow::OnBeforeShow(const UI::ShowData& data) {
     if (const GameMode* mode = data ? data->GetAs<GameMode>("mode") : nullptr) m_GameMode = *mode;
     if (Engine::SceneObject* bar = gameObject()->FindChild("Anchor_TopRight/CoinBar"))
-        if (auto* coins = bar->GetComponent<AssetBar>()) coins->Refresh();
+        if (auto* coins = bar->GetComponent<CoinBar>()) coins->Refresh();
     ShowMatchInfo();
 }
 

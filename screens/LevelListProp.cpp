@@ -3,7 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameHelper.h"
-#include "screens/AssetBar.h"
+#include "screens/CoinBar.h"
+#include "screens/EnergyBar.h"
 #include "screens/LevelListWindow.h"
 #include "screens/LobbyWidgets.h"
 #include "screens/LobbyWindow.h"
@@ -21,9 +22,10 @@ void LevelListProp::OnBeforeShow(const UI::ShowData&) {
 }
 
 void LevelListProp::RefreshAssetInfo() {
-    for (const char* path : {"Anchor_TopRight/AssetBars/CoinBar", "Anchor_TopRight/AssetBars/EnergyBar"})
-        if (Engine::SceneObject* bar = gameObject()->FindChild(path))
-            if (auto* b = bar->GetComponent<AssetBar>()) b->Refresh();
+    if (Engine::SceneObject* bar = gameObject()->FindChild("Anchor_TopRight/AssetBars/CoinBar"))
+        if (auto* coins = bar->GetComponent<CoinBar>()) coins->Refresh();
+    if (Engine::SceneObject* bar = gameObject()->FindChild("Anchor_TopRight/AssetBars/EnergyBar"))
+        if (auto* energy = bar->GetComponent<EnergyBar>()) energy->Refresh();
 }
 
 void LevelListProp::BackToLobby() {

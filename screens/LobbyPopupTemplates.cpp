@@ -11,12 +11,11 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "framework/Localization/LocalizationAgent.h"
+#include "screens/BarTemplates.h"
 #include "screens/BuyCoinWindow.h"
 #include "screens/BuyEnergyWindow.h"
-#include "screens/CoinBar.h"
 #include "screens/CommentRemindWindow.h"
 #include "screens/DebugSetLevelWindow.h"
-#include "screens/EnergyBar.h"
 #include "screens/FreeCoinButton.h"
 #include "screens/FreeCoinWindow.h"
 #include "screens/LanguageWindow.h"
@@ -51,10 +50,7 @@ UILabel& Localize(UILabel& label, int id) {
 }
 
 UILabel& Caption(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
-    l.SetFontStyle(FontStyle::Bold);
-    l.SetEffectStyle(UILabel::Effect::Shadow);
-    l.SetEffectColor(shadow);
-    return l;
+    return Kit::Bold(l, shadow);
 }
 
 UILabel& InkText(Kit& kit, SceneObject& parent, const char* name, glm::vec2 pos, int size, int width,
@@ -93,12 +89,6 @@ SceneObject& Dialog(Kit& kit, SceneObject& root, const std::string& name, glm::i
     return bg;
 }
 
-SceneObject& Anchored(Kit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
-    SceneObject& a = kit.Object(name, root);
-    a.AddComponent<UIAnchor>().side = side;
-    return a;
-}
-
 /// A vertical scroll view clipped to `size`.
 SceneObject& ScrollArea(Kit& kit, SceneObject& parent, const char* name, glm::ivec2 size) {
     SceneObject& view = kit.Object(name, parent);
@@ -111,37 +101,7 @@ SceneObject& ScrollArea(Kit& kit, SceneObject& parent, const char* name, glm::iv
     return view;
 }
 
-// ---- the asset bars and the free-coin button ----
-
-SceneObject& AssetBar(Kit& kit, SceneObject& parent, const char* name, const char* icon, const char* label,
-                      glm::vec2 pos, const char* addButton) {
-    SceneObject& bar = kit.Object(name, parent, pos);
-    kit.Sprite(bar, "bg", "Common", "bar_bg", {0, 0}, {280, 76}, 20, true);
-    kit.Sprite(bar, "icon", "Common", icon, {-130, 2}, {84, 84}, 22);
-    Caption(kit.Label(bar, label, "0", {6, 3}, 40, 22));
-    if (addButton) {
-        SceneObject& add = kit.Button(bar, addButton, "btn_square_green", {134, 0}, {70, 74}, "", 22);
-        kit.Sprite(add, "icon", "Common", "icon_plus", {0, 3}, {40, 40}, 24);
-    }
-    return bar;
-}
-
-SceneObject& CoinBarAt(Kit& kit, SceneObject& parent, glm::vec2 pos, bool addButton) {
-    SceneObject& bar = AssetBar(kit, parent, "CoinBar", "icon_coin", "label_coin", pos,
-                                addButton ? "btn_add_coin" : nullptr);
-    bar.AddComponent<CoinBar>();
-    return bar;
-}
-
-SceneObject& EnergyBarAt(Kit& kit, SceneObject& parent, glm::vec2 pos) {
-    SceneObject& bar =
-        AssetBar(kit, parent, "EnergyBar", "icon_energy", "label_energy", pos, "btn_add_energy");
-    SceneObject& recover = kit.Object("energy_recover", bar, {0, -58});
-    kit.Sprite(recover, "bg", "Common", "panel_dark", {0, 0}, {170, 40}, 20, true).SetAlpha(0.8f);
-    kit.Label(recover, "Label", "00:00", {0, 2}, 28, 22).SetColor(kPale);
-    bar.AddComponent<EnergyBar>();
-    return bar;
-}
+// ---- the free-coin button ----
 
 SceneObject& FreeCoinButtonAt(Kit& kit, SceneObject& parent, glm::vec2 pos, int depth) {
     SceneObject& b = kit.Sprite(parent, "btn_freecoins", "Common", "btn_purple", pos, {330, 104}, depth, true)
@@ -316,12 +276,12 @@ void BuildBuyCoin(SceneObject& root) {
     SceneObject& goods = kit.Object("GoodsItems", root, {0, -60});
     for (int i = 0; i < BuyCoinWindow::kPackCount; ++i)
         CoinPack(kit, goods, i, {-540.f + 540.f * (i % 3), 190.f - 390.f * (i / 3)});
-    SceneObject& topLeft = Anchored(kit, root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
+    SceneObject& topLeft = kit.Anchor(root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
     SceneObject& back = kit.Button(topLeft, "btn_back", "btn_square_blue", {80, -70}, {100, 106}, "", 20);
     kit.Sprite(back, "icon", "Common", "icon_back", {0, 4}, {60, 60}, 22);
     FreeCoinButtonAt(kit, topLeft, {310, -70}, 20);
-    SceneObject& topRight = Anchored(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    CoinBarAt(kit, topRight, {-190, -70}, false);
+    SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    BarTemplates::BuildCoinBar(kit, topRight, {-190, -70}, false);
 }
 
 SceneObject& EnergyOffer(Kit& kit, SceneObject& items, const char* name, const char* icon, int word,
@@ -355,10 +315,10 @@ void BuildBuyEnergy(SceneObject& root) {
     coin.FindChild("Label")->transform().SetLocalPosition({26, 5, 0});
     SceneObject& right = EnergyOffer(kit, items, "Item_right", "icon_energy", 30023, 450);
     kit.Button(right, "btn_buy_CostMoney", "btn_orange", {0, -160}, {300, 100}, "", 6);
-    SceneObject& topRight = Anchored(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", topRight);
-    EnergyBarAt(kit, bars, {-610, -70});
-    CoinBarAt(kit, bars, {-220, -70}, true);
+    BarTemplates::BuildEnergyBar(kit, bars, {-610, -70});
+    BarTemplates::BuildCoinBar(kit, bars, {-220, -70});
 }
 
 // ---- rewards ----

@@ -11,6 +11,7 @@
 #include "screens/LevelListWindow.h"
 #include "screens/LobbyTemplates.h"
 #include "screens/LobbyWindow.h"
+#include "screens/WindowsByName.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageBox.h"
 #include "ui/Generic/MessageTips.h"
@@ -21,17 +22,8 @@ namespace {
 
 using UI::UIManager;
 
-/// Calls `f` with a typed null pointer of the window class named, if it is one of ours.
-template <class F>
-bool WithClass(std::string_view name, F&& f) {
-    if (name == "EnterWindow") return f(static_cast<EnterWindow*>(nullptr)), true;
-    if (name == "LobbyWindow") return f(static_cast<LobbyWindow*>(nullptr)), true;
-    if (name == "GameMatchWindow") return f(static_cast<GameMatchWindow*>(nullptr)), true;
-    if (name == "LevelListProp") return f(static_cast<LevelListProp*>(nullptr)), true;
-    if (name == "LevelListWindow") return f(static_cast<LevelListWindow*>(nullptr)), true;
-    if (name == "LevelDetailWindow") return f(static_cast<LevelDetailWindow*>(nullptr)), true;
-    return false;
-}
+using Windows = WindowsByName<EnterWindow, LobbyWindow, GameMatchWindow, LevelListProp, LevelListWindow,
+                              LevelDetailWindow>;
 
 std::string ClassName(const UI::BaseWindow& window) {
     return Engine::SimpleName(Engine::DemangledName(typeid(window)));
@@ -44,18 +36,14 @@ void LobbyScreens::Install() {
 }
 
 bool LobbyScreens::ShowWindow(std::string_view windowClass) {
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->ShowWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Show(windowClass);
 }
 
 bool LobbyScreens::PreloadWindow(std::string_view windowClass) {
     // The scenes also preload the generic box and tips by these names.
     if (windowClass == "MessageBox") return UI::MessageBox::PreLoad(), true;
     if (windowClass == "MessageTips") return UI::MessageTips::PreLoad(), true;
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->PreLoadWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Preload(windowClass);
 }
 
 void LobbyScreens::ShowGameMatchWindow(GameMode mode) {
@@ -65,14 +53,7 @@ void LobbyScreens::ShowGameMatchWindow(GameMode mode) {
 }
 
 LobbyScreens::Lookup LobbyScreens::FindWindow(std::string_view windowClass) {
-    Lookup out;
-    WithClass(windowClass, [&](auto* tag) {
-        UIManager* manager = UIManager::InstanceNotAutoCreate();
-        auto* w = manager ? manager->GetWindow<std::remove_pointer_t<decltype(tag)>>(false, false) : nullptr;
-        out.open = w && w->IsShown();
-        out.locked = w && w->IsLock();
-    });
-    return out;
+    return Windows::Find(windowClass);
 }
 
 std::function<void()> LobbyScreens::SubscribeWindowEvents(std::function<void(const std::string&)> onShow,

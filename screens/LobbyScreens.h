@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/GameMode.h"
+#include "screens/WindowsByName.h"
 
 namespace Game::Screens {
 
@@ -19,10 +20,7 @@ public:
     static bool PreloadWindow(std::string_view windowClass);
     /// The match window with the show data "mode".
     static void ShowGameMatchWindow(GameMode mode);
-    struct Lookup {
-        bool open = false;
-        bool locked = false;
-    };
+    using Lookup = WindowState;
     static Lookup FindWindow(std::string_view windowClass);
     /// The window manager's show, hide and destroy events, by class name; returns the unsubscription.
     static std::function<void()> SubscribeWindowEvents(std::function<void(const std::string&)> onShow,

@@ -10,7 +10,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
-#include "screens/AssetBar.h"
+#include "screens/BarTemplates.h"
 #include "screens/EnterWindow.h"
 #include "screens/GameMatchWindow.h"
 #include "screens/LevelDetailWindow.h"
@@ -62,19 +62,6 @@ void Felt(TemplateKit& kit, SceneObject& root) {
     for (glm::vec2 p : pockets)
         kit.Sprite(root, "pocket_" + std::to_string(i++), "Common", "red_point", p, {96, 96}, 4)
             .SetColor(Color(0.02f, 0.02f, 0.02f, 1));
-}
-
-/// A counter: dark bar, icon, number, plus button.
-SceneObject& Counter(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos, const char* icon,
-                     const char* addButton, AssetBar::Kind kind) {
-    SceneObject& bar = kit.Object(name, parent, pos);
-    kit.Sprite(bar, "bg", "Common", "bar_bg", {0, 0}, {300, 74}, 20, true);
-    kit.Sprite(bar, "icon", "Common", icon, {-140, 0}, {84, 84}, 22);
-    Bold(kit.Label(bar, "label", "0", {10, 2}, 40, 22)).SetColor(Color(1, 1, 1, 1));
-    SceneObject& add = kit.Button(bar, addButton, "btn_square_green", {150, 0}, {70, 74}, "", 23);
-    kit.Sprite(add, "icon", "Common", "icon_plus", {0, 3}, {40, 40}, 25);
-    bar.AddComponent<AssetBar>().kind = kind;
-    return bar;
 }
 
 SceneObject& IconButton(TemplateKit& kit, SceneObject& parent, const char* name, const char* sprite,
@@ -141,7 +128,7 @@ void BuildLobby(SceneObject& root) {
     Bold(kit.Label(name, "label_name", WordOr(75, "Player 1"), {0, 0}, 38, 22)).SetColor(kPale);
 
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    Counter(kit, topRight, "CoinBar", {-230, -80}, "icon_coin", "btn_add_coin", AssetBar::Kind::Coin);
+    BarTemplates::BuildCoinBar(kit, topRight, {-220, -80});
 
     SceneObject& options = kit.Object("Options", root, {0, -60});
     SceneObject& arcade = kit.Object("bg_Arcade", options, {-470, 0});
@@ -193,7 +180,7 @@ void BuildGameMatch(SceneObject& root) {
     SceneObject& back = kit.Object("sp_back", root, {500, 320});
     IconButton(kit, back, "btn_back", "btn_square_orange", "icon_close", {0, 0}, 8);
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    Counter(kit, topRight, "CoinBar", {-230, -80}, "icon_coin", "btn_add_coin", AssetBar::Kind::Coin);
+    BarTemplates::BuildCoinBar(kit, topRight, {-220, -80});
 }
 
 // ---- level list ----
@@ -205,8 +192,8 @@ void BuildLevelListProp(SceneObject& root) {
     Felt(kit, root);
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", topRight);
-    Counter(kit, bars, "EnergyBar", {-230, -176}, "icon_energy", "btn_add_energy", AssetBar::Kind::Energy);
-    Counter(kit, bars, "CoinBar", {-230, -80}, "icon_coin", "btn_add_coin", AssetBar::Kind::Coin);
+    BarTemplates::BuildEnergyBar(kit, bars, {-220, -176});
+    BarTemplates::BuildCoinBar(kit, bars, {-220, -80});
     SceneObject& topLeft = kit.Anchor(root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
     IconButton(kit, topLeft, "btn_back", "btn_square_orange", "icon_back", {90, -84}, 20);
     IconButton(kit, topLeft, "btn_setting", "btn_square_blue", "icon_settings", {220, -84}, 20);

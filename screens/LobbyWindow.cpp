@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameHelper.h"
-#include "screens/AssetBar.h"
+#include "screens/CoinBar.h"
 #include "screens/GameMatchWindow.h"
 #include "screens/LevelListProp.h"
 #include "screens/LevelListWindow.h"
@@ -64,7 +64,7 @@ void LobbyWindow::OnBeforeShow(const UI::ShowData&) {
 
 void LobbyWindow::RefreshAssetInfo() {
     if (Engine::SceneObject* bar = gameObject()->FindChild("Anchor_TopRight/CoinBar"))
-        if (auto* coins = bar->GetComponent<AssetBar>()) coins->Refresh();
+        if (auto* coins = bar->GetComponent<CoinBar>()) coins->Refresh();
 }
 
 void LobbyWindow::RefreshRedPoint() {

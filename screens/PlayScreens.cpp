@@ -13,6 +13,7 @@
 #include "screens/NumEffWindow.h"
 #include "screens/PlayTemplates.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
+#include "screens/WindowsByName.h"
 #include "table/GameResponse.h"
 #include "ui/Core/UIManager.h"
 
@@ -22,21 +23,11 @@ namespace {
 
 using UI::UIManager;
 
-/// Calls `f` with a typed null pointer of the window class named, if it is one of ours.
-template <class F>
-bool WithClass(std::string_view name, F&& f) {
-    if (name == "GamePlaySingleWindow") return f(static_cast<GamePlaySingleWindow*>(nullptr)), true;
-    if (name == "NumEffWindow") return f(static_cast<NumEffWindow*>(nullptr)), true;
-    if (name == "GoBackToLastRoundWindow") return f(static_cast<GoBackToLastRoundWindow*>(nullptr)), true;
-    if (name == "Quit_or_Reset_RemindWindow")
-        return f(static_cast<Quit_or_Reset_RemindWindow*>(nullptr)), true;
-    if (name == "GameMenuWindow") return f(static_cast<GameMenuWindow*>(nullptr)), true;
-    if (name == "GameMenuMultiWindow") return f(static_cast<GameMenuMultiWindow*>(nullptr)), true;
-    if (name == "GameWinWindow") return f(static_cast<GameWinWindow*>(nullptr)), true;
-    if (name == "GameLoseReliveWindow") return f(static_cast<GameLoseReliveWindow*>(nullptr)), true;
-    if (name == "GameLoseWindow") return f(static_cast<GameLoseWindow*>(nullptr)), true;
-    return false;
-}
+using Windows =
+    WindowsByName<GamePlaySingleWindow, NumEffWindow, GoBackToLastRoundWindow, Quit_or_Reset_RemindWindow,
+                  GameMenuWindow, GameMenuMultiWindow, GameWinWindow, GameLoseReliveWindow, GameLoseWindow>;
+/// The windows the match flow opens at a level's end, with its end record.
+using ResultWindows = WindowsByName<GameWinWindow, GameLoseReliveWindow, GameLoseWindow>;
 
 NumEffWindow* Effects() {
     // Shown once and kept: it has no body of its own, only what it is asked to show.
@@ -46,37 +37,24 @@ NumEffWindow* Effects() {
 }  // namespace
 
 bool PlayScreens::ShowWindow(std::string_view windowClass) {
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->ShowWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Show(windowClass);
 }
 
 bool PlayScreens::PreloadWindow(std::string_view windowClass) {
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->PreLoadWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Preload(windowClass);
 }
 
 PlayScreens::Lookup PlayScreens::FindWindow(std::string_view windowClass) {
-    Lookup out;
-    WithClass(windowClass, [&](auto* tag) {
-        UIManager* manager = UIManager::InstanceNotAutoCreate();
-        auto* w = manager ? manager->GetWindow<std::remove_pointer_t<decltype(tag)>>(false, false) : nullptr;
-        out.open = w && w->IsShown();
-        out.locked = w && w->IsLock();
-    });
-    return out;
+    return Windows::Find(windowClass);
 }
 
 void PlayScreens::CallWindow(std::string_view windowClass, std::string_view handler) {
-    UIManager* manager = UIManager::InstanceNotAutoCreate();
-    if (!manager) return;
     if (windowClass == "GameWinWindow" && handler == "OnClickAndroidBack") {
-        if (auto* w = manager->GetWindow<GameWinWindow>(false, false)) w->OnClickAndroidBack();
+        if (auto* w = Windows::Existing<GameWinWindow>()) w->OnClickAndroidBack();
     } else if (windowClass == "GameLoseReliveWindow" && handler == "OnClickClose") {
-        if (auto* w = manager->GetWindow<GameLoseReliveWindow>(false, false)) w->OnClickClose();
+        if (auto* w = Windows::Existing<GameLoseReliveWindow>()) w->OnClickClose();
     } else if (windowClass == "GameLoseWindow" && handler == "OnClickAndroidBack") {
-        if (auto* w = manager->GetWindow<GameLoseWindow>(false, false)) w->OnClickAndroidBack();
+        if (auto* w = Windows::Existing<GameLoseWindow>()) w->OnClickAndroidBack();
     }
 }
 
@@ -97,13 +75,7 @@ void PlayScreens::Install() {
     hooks.showResultWindow = [](std::string_view window, LevelEndInfoPtr info) {
         auto data = std::make_shared<UI::UIWindowContextData>();
         data->Set("info", info);
-        if (window == "GameWinWindow") {
-            UIManager::Instance()->ShowWindow<GameWinWindow>(data);
-        } else if (window == "GameLoseReliveWindow") {
-            UIManager::Instance()->ShowWindow<GameLoseReliveWindow>(data);
-        } else if (window == "GameLoseWindow") {
-            UIManager::Instance()->ShowWindow<GameLoseWindow>(data);
-        }
+        ResultWindows::Show(window, std::move(data));
     };
     hooks.showQuitOrReset = [](const std::string& type, bool animate, std::function<void()> ok,
                                std::function<void()> no) {

@@ -5,6 +5,8 @@
 // is harmless.
 #include <string_view>
 
+#include "screens/WindowsByName.h"
+
 namespace Game::Screens {
 
 class PlayScreens {
@@ -16,10 +18,7 @@ public:
     /// built here.
     static bool ShowWindow(std::string_view windowClass);
     static bool PreloadWindow(std::string_view windowClass);
-    struct Lookup {
-        bool open = false;
-        bool locked = false;
-    };
+    using Lookup = WindowState;
     static Lookup FindWindow(std::string_view windowClass);
     /// The back key's handlers of the result windows: "OnClickAndroidBack", "OnClickClose".
     static void CallWindow(std::string_view windowClass, std::string_view handler);

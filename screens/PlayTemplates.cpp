@@ -11,6 +11,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "screens/BallAimLineWindow.h"
+#include "screens/BarTemplates.h"
 #include "screens/GameLoseReliveWindow.h"
 #include "screens/GameLoseWindow.h"
 #include "screens/GameMenuMultiWindow.h"
@@ -20,7 +21,6 @@
 #include "screens/GoBackToLastRoundWindow.h"
 #include "screens/NumEffWindow.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
-#include "screens/ResultTemplates.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/UIButtonTargetEnableCtrl.h"
 
@@ -376,7 +376,7 @@ void BuildLose(SceneObject& root) {
     kit.Button(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, "OK", 6);
     SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
-    ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
+    BarTemplates::BuildEnergyBar(kit, bars, {-190, -70});
 }
 
 /// The aim picture: a dark ring under a coloured one, and three lines of a dark base under a light

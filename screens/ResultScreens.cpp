@@ -8,6 +8,7 @@
 #include "screens/GameWinMultiWindow.h"
 #include "screens/GetCoinWindow.h"
 #include "screens/ResultTemplates.h"
+#include "screens/WindowsByName.h"
 #include "ui/Core/UIManager.h"
 
 namespace Game::Screens {
@@ -16,15 +17,9 @@ namespace {
 
 using UI::UIManager;
 
-/// Calls `f` with a typed null pointer of the window class named, if it is one of ours.
-template <class F>
-bool WithClass(std::string_view name, F&& f) {
-    if (name == "GamePlayMultiWindow") return f(static_cast<GamePlayMultiWindow*>(nullptr)), true;
-    if (name == "GameWinMultiWindow") return f(static_cast<GameWinMultiWindow*>(nullptr)), true;
-    if (name == "GetCoinWindow") return f(static_cast<GetCoinWindow*>(nullptr)), true;
-    if (name == "GameLoseTryAgainWindow") return f(static_cast<GameLoseTryAgainWindow*>(nullptr)), true;
-    return false;
-}
+using Windows = WindowsByName<GamePlayMultiWindow, GameWinMultiWindow, GetCoinWindow, GameLoseTryAgainWindow>;
+/// The result windows of this set the match flow opens, with the end record.
+using ResultWindows = WindowsByName<GameWinMultiWindow, GameLoseTryAgainWindow>;
 
 }  // namespace
 
@@ -34,32 +29,20 @@ std::function<void(std::string_view)>& ResultScreens::ShowByName() {
 }
 
 bool ResultScreens::ShowWindow(std::string_view windowClass) {
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->ShowWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Show(windowClass);
 }
 
 bool ResultScreens::PreloadWindow(std::string_view windowClass) {
-    return WithClass(windowClass, [](auto* tag) {
-        UIManager::Instance()->PreLoadWindow<std::remove_pointer_t<decltype(tag)>>();
-    });
+    return Windows::Preload(windowClass);
 }
 
 ResultScreens::Lookup ResultScreens::FindWindow(std::string_view windowClass) {
-    Lookup out;
-    WithClass(windowClass, [&](auto* tag) {
-        UIManager* manager = UIManager::InstanceNotAutoCreate();
-        auto* w = manager ? manager->GetWindow<std::remove_pointer_t<decltype(tag)>>(false, false) : nullptr;
-        out.open = w && w->IsShown();
-        out.locked = w && w->IsLock();
-    });
-    return out;
+    return Windows::Find(windowClass);
 }
 
 void ResultScreens::CallWindow(std::string_view windowClass, std::string_view handler) {
-    UIManager* manager = UIManager::InstanceNotAutoCreate();
-    if (!manager || windowClass != "GameLoseTryAgainWindow" || handler != "OnClickClose") return;
-    if (auto* w = manager->GetWindow<GameLoseTryAgainWindow>(false, false)) w->OnClickClose();
+    if (windowClass != "GameLoseTryAgainWindow" || handler != "OnClickClose") return;
+    if (auto* w = Windows::Existing<GameLoseTryAgainWindow>()) w->OnClickClose();
 }
 
 void ResultScreens::Install() {
@@ -73,13 +56,7 @@ void ResultScreens::Install() {
     hooks.showResultWindow = [previous](std::string_view window, LevelEndInfoPtr info) {
         auto data = std::make_shared<UI::UIWindowContextData>();
         data->Set("info", info);
-        if (window == "GameWinMultiWindow") {
-            UIManager::Instance()->ShowWindow<GameWinMultiWindow>(data);
-        } else if (window == "GameLoseTryAgainWindow") {
-            UIManager::Instance()->ShowWindow<GameLoseTryAgainWindow>(data);
-        } else if (previous) {
-            previous(window, std::move(info));
-        }
+        if (!ResultWindows::Show(window, std::move(data)) && previous) previous(window, std::move(info));
     };
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "screens/WindowsByName.h"
+
 namespace Game::Screens {
 
 class ResultScreens {
@@ -16,10 +18,7 @@ public:
     /// class not built here.
     static bool ShowWindow(std::string_view windowClass);
     static bool PreloadWindow(std::string_view windowClass);
-    struct Lookup {
-        bool open = false;
-        bool locked = false;
-    };
+    using Lookup = WindowState;
     static Lookup FindWindow(std::string_view windowClass);
     /// The back key's handler of the try-again window: "OnClickClose".
     static void CallWindow(std::string_view windowClass, std::string_view handler);

@@ -9,8 +9,7 @@
 #include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/CoinBar.h"
-#include "screens/EnergyBar.h"
+#include "screens/BarTemplates.h"
 #include "screens/GameLoseTryAgainWindow.h"
 #include "screens/GamePlayMultiWindow.h"
 #include "screens/GamePlaySingleWindow.h"
@@ -27,7 +26,6 @@ namespace {
 
 using Engine::SceneObject;
 using Engine::UI::Color;
-using Engine::UI::FontStyle;
 using Engine::UI::UIAnchor;
 using Engine::UI::UILabel;
 using Engine::UI::UISprite;
@@ -39,22 +37,7 @@ const Color kPale(0.85f, 0.9f, 1.f, 1.f);
 constexpr int kTargetSlots = 7;
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
-    l.SetFontStyle(FontStyle::Bold);
-    l.SetEffectStyle(UILabel::Effect::Shadow);
-    l.SetEffectColor(shadow);
-    return l;
-}
-
-SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
-    SceneObject& a = kit.Object(name, root);
-    a.AddComponent<UIAnchor>().side = side;
-    return a;
-}
-
-/// A small square add button with a plus on it.
-void AddButton(TemplateKit& kit, SceneObject& bar, const char* name, glm::vec2 pos, int depth) {
-    SceneObject& b = kit.Button(bar, name, "btn_square_green", pos, {64, 68}, "", depth);
-    kit.Sprite(b, "icon", "Common", "icon_plus", {0, 3}, {36, 36}, depth + 3);
+    return TemplateKit::Bold(l, shadow);
 }
 
 // ---- the versus HUD ----
@@ -104,7 +87,7 @@ void BuildGamePlayMulti(SceneObject& root) {
     }
     TemplateKit kit(root);
     if (!root.GetComponent<Engine::UI::UIPanel>()) root.AddComponent<Engine::UI::UIPanel>();
-    SceneObject& top = Anchor(kit, root, "Anchor_TopCenter", UIAnchor::Side::Top);
+    SceneObject& top = kit.Anchor(root, "Anchor_TopCenter", UIAnchor::Side::Top);
     kit.Sprite(top, "bg_bar", "Common", "panel_dark", {0, -74}, {1300, 136}, 0, true).SetAlpha(0.92f);
     BuildRoleCard(kit, top, "player_status_left", -380.f, false);
     BuildRoleCard(kit, top, "player_status_right", 380.f, true);
@@ -184,8 +167,8 @@ void BuildGameWinMulti(SceneObject& root) {
     SceneObject& again =
         kit.Button(holder, "btn_rematch", "btn_green", {230, -380}, {380, 116}, "Rematch", 14);
     kit.Sprite(again, "icon", "Common", "icon_play", {-130, 5}, {54, 54}, 17);
-    SceneObject& corner = Anchor(kit, holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    ResultTemplates::BuildCoinBar(kit, corner, {-190, -70});
+    SceneObject& corner = kit.Anchor(holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    BarTemplates::BuildCoinBar(kit, corner, {-190, -70});
 }
 
 // ---- the reward popup ----
@@ -238,37 +221,12 @@ void BuildLoseTryAgain(SceneObject& root) {
     SceneObject& again =
         kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {360, 116}, "Try again", 6);
     kit.Sprite(again, "icon", "Common", "icon_energy", {-142, 5}, {54, 54}, 9);
-    SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& corner = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
-    ResultTemplates::BuildEnergyBar(kit, bars, {-190, -70});
+    BarTemplates::BuildEnergyBar(kit, bars, {-220, -70});
 }
 
 }  // namespace
-
-SceneObject& ResultTemplates::BuildCoinBar(TemplateKit& kit, SceneObject& parent, glm::vec2 pos) {
-    SceneObject& bar =
-        kit.Sprite(parent, "CoinBar", "Common", "panel_dark", pos, {300, 76}, 20, true).sceneObject();
-    kit.Sprite(bar, "icon", "Common", "icon_coin", {-122, 0}, {64, 64}, 21);
-    Bold(kit.Label(bar, "label_coin", "0", {-76, 2}, 38, 22, UIWidget::Pivot::Left)).SetColor(kYellow);
-    AddButton(kit, bar, "btn_add_coin", {118, 0}, 22);
-    bar.AddComponent<CoinBar>();
-    return bar;
-}
-
-SceneObject& ResultTemplates::BuildEnergyBar(TemplateKit& kit, SceneObject& parent, glm::vec2 pos) {
-    SceneObject& bar =
-        kit.Sprite(parent, "EnergyBar", "Common", "panel_dark", pos, {300, 76}, 20, true).sceneObject();
-    kit.Sprite(bar, "icon", "Common", "icon_energy", {-122, 0}, {64, 64}, 21);
-    Bold(kit.Label(bar, "label_energy", "0/0", {-76, 2}, 38, 22, UIWidget::Pivot::Left))
-        .SetColor(Color(0.45f, 1.f, 0.5f, 1.f));
-    AddButton(kit, bar, "btn_add_energy", {118, 0}, 22);
-    SceneObject& row =
-        kit.Sprite(bar, "energy_recover", "Common", "panel_navy", {-20, -62}, {200, 46}, 19, true)
-            .sceneObject();
-    kit.Label(row, "Label", "00:00", {0, 1}, 30, 22).SetColor(kPale);
-    bar.AddComponent<EnergyBar>();
-    return bar;
-}
 
 void ResultTemplates::Register() {
     using Engine::TemplateRegistry;

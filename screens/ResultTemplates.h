@@ -1,14 +1,6 @@
 #pragma once
 // The templates of the versus HUD, the versus result window and the reward popup, built in code from
-// the package's atlases, and the coin and energy bars that windows put in their corners.
-#include <glm/glm.hpp>
-
-namespace Engine {
-class SceneObject;
-}
-namespace Game::UI::Core {
-class TemplateKit;
-}
+// the package's atlases.
 
 namespace Game::Screens {
 
@@ -19,15 +11,6 @@ public:
     static void Register();
     /// The reward popup's template alone: the shops show it too, with or without the result windows.
     static void RegisterRewardPopup();
-
-    /// "CoinBar" under `parent`: the coin icon, "label_coin" and the add button "btn_add_coin", with a
-    /// CoinBar on it.
-    static Engine::SceneObject& BuildCoinBar(UI::Core::TemplateKit& kit, Engine::SceneObject& parent,
-                                             glm::vec2 pos);
-    /// "EnergyBar" under `parent`: the energy icon, "label_energy", the add button "btn_add_energy" and the
-    /// countdown row "energy_recover/Label", with an EnergyBar on it.
-    static Engine::SceneObject& BuildEnergyBar(UI::Core::TemplateKit& kit, Engine::SceneObject& parent,
-                                               glm::vec2 pos);
 };
 
 }  // namespace Game::Screens

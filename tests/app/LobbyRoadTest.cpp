@@ -271,6 +271,29 @@ TEST_F(LobbyRoadTest, MatchWindowHidesAndRestoresTheFourWidgetsAndKeepsItsMode) 
     EXPECT_EQ(match->gameMode(), GameMode::PlayWithPlayer);
 }
 
+TEST_F(LobbyRoadTest, CornerBarsShowTheBalanceWhenShownAndFollowItsChanges) {
+    auto text = [](Game::UI::BaseWindow* window, const char* path) {
+        Engine::SceneObject* go = window->gameObject()->FindChild(path);
+        auto* label = go ? go->GetComponent<Engine::UI::UILabel>() : nullptr;
+        return label ? label->text() : std::string("<no label>");
+    };
+    Player().SetPlayerHealth(321);
+    EXPECT_EQ(text(lobby, "Anchor_TopRight/CoinBar/label_coin"), "321");
+
+    Player().SetPlayerEnergy(2);
+    auto* list = UIManager::Instance()->ShowWindow<Game::Screens::LevelListProp>();
+    ASSERT_NE(list, nullptr);
+    host->Step(2);
+    const std::string max = std::to_string(Player().PlayerEnergyMax());
+    EXPECT_EQ(text(list, "Anchor_TopRight/AssetBars/CoinBar/label_coin"), "321");
+    EXPECT_EQ(text(list, "Anchor_TopRight/AssetBars/EnergyBar/label_energy"), "2/" + max);
+    Player().SetPlayerHealth(300);  // a payment shows at once in every open bar
+    Player().SetPlayerEnergy(3);
+    EXPECT_EQ(text(lobby, "Anchor_TopRight/CoinBar/label_coin"), "300");
+    EXPECT_EQ(text(list, "Anchor_TopRight/AssetBars/CoinBar/label_coin"), "300");
+    EXPECT_EQ(text(list, "Anchor_TopRight/AssetBars/EnergyBar/label_energy"), "3/" + max);
+}
+
 TEST_F(LobbyRoadTest, RedDotFollowsFullEnergy) {
     Player().SetPlayerEnergy(Player().PlayerEnergyMax());
     host->Step();

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "data/GlobalData.h"
@@ -10,6 +12,7 @@
 #include "screens/PopupFixture.h"
 #include "screens/RuleWindow.h"
 #include "screens/SettingWindow.h"
+#include "screens/WindowsByName.h"
 
 namespace ScreensTest {
 namespace {
@@ -180,6 +183,43 @@ TEST_F(LobbyPopupsTest, WindowsAreReachedByClassName) {
     RunFor(0.5);
     EXPECT_TRUE(LobbyPopups::IsOpen("RuleWindow"));
     EXPECT_FALSE(LobbyPopups::IsLocked("RuleWindow"));
+}
+
+TEST(WindowsByNameTest, ANameIsTheClassOwnNameWithoutItsNamespace) {
+    using Windows = Game::Screens::WindowsByName<SettingWindow, RuleWindow, CommentRemindWindow>;
+    struct Case {
+        const char* name;
+        int want;  ///< position in the list, -1: not one of ours
+    };
+    const Case cases[] = {
+        {"SettingWindow", 0},
+        {"RuleWindow", 1},
+        {"CommentRemindWindow", 2},
+        {"Game::Screens::RuleWindow", -1},
+        {"rulewindow", -1},
+        {"LanguageWindow", -1},
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        int got = -1;
+        const bool found = Windows::With(c.name, [&](auto* tag) {
+            using W = std::remove_pointer_t<decltype(tag)>;
+            got = std::is_same_v<W, SettingWindow> ? 0 : std::is_same_v<W, RuleWindow> ? 1 : 2;
+        });
+        EXPECT_EQ(found, c.want >= 0) << c.name;
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
+TEST_F(LobbyPopupsTest, FindingAWindowByNameNeverCreatesIt) {
+    using Windows = Game::Screens::WindowsByName<RuleWindow>;
+    const Game::Screens::WindowState none = Windows::Find("RuleWindow");
+    EXPECT_FALSE(none.open);
+    EXPECT_FALSE(none.locked);
+    EXPECT_EQ(Windows::Existing<RuleWindow>(), nullptr);
+    ASSERT_TRUE(Windows::Preload("RuleWindow"));
+    EXPECT_NE(Windows::Existing<RuleWindow>(), nullptr);
+    EXPECT_FALSE(Windows::Find("RuleWindow").open);  // preloaded stays hidden
 }
 
 }  // namespace

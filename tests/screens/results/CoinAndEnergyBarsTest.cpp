@@ -1,31 +1,38 @@
 #include <gtest/gtest.h>
 
+#include "screens/BarTemplates.h"
 #include "screens/CoinBar.h"
 #include "screens/EnergyBar.h"
-#include "screens/ResultTemplates.h"
 #include "tests/screens/results/ResultsFixture.h"
 #include "ui/Core/TemplateKit.h"
 
 namespace {
 
 using Engine::SceneObject;
-using Game::Screens::ResultTemplates;
+using Game::Screens::BarTemplates;
 
-class AssetBarsTest : public ResultsTest::ResultsFixture {
+class CoinAndEnergyBarsTest : public ResultsTest::ResultsFixture {
 protected:
     SceneObject& Root() {
         SceneObject& root = engine().CreateObject("bars", uiRoot ? &uiRoot->sceneObject() : nullptr);
         return root;
     }
     Game::PlayerInfo& Player() { return data->GamePlayerInfo(); }
+    /// An energy bar under a root of its own, the profile at `energy` points.
+    SceneObject& NewEnergyBar(int energy) {
+        SetEnergy(energy);
+        SceneObject& root = Root();
+        Game::UI::Core::TemplateKit kit(root);
+        return BarTemplates::BuildEnergyBar(kit, root, {0, 0});
+    }
 };
 
-TEST_F(AssetBarsTest, CoinBarsFollowEveryCoinChangeAndIgnoreEnergy) {
+TEST_F(CoinAndEnergyBarsTest, CoinBarsFollowEveryCoinChangeAndIgnoreEnergy) {
     Player().SetPlayerHealth(120);
     SceneObject& root = Root();
     Game::UI::Core::TemplateKit kit(root);
-    SceneObject& a = ResultTemplates::BuildCoinBar(kit, root, {0, 0});
-    SceneObject& b = ResultTemplates::BuildCoinBar(kit, root, {0, 100});
+    SceneObject& a = BarTemplates::BuildCoinBar(kit, root, {0, 0});
+    SceneObject& b = BarTemplates::BuildCoinBar(kit, root, {0, 100});
     a.GetComponent<Game::Screens::CoinBar>()->Refresh();
     EXPECT_EQ(Text(a.FindChild("label_coin")), "120");
 
@@ -36,11 +43,8 @@ TEST_F(AssetBarsTest, CoinBarsFollowEveryCoinChangeAndIgnoreEnergy) {
     EXPECT_EQ(Text(a.FindChild("label_coin")), "95");
 }
 
-TEST_F(AssetBarsTest, EnergyShowsOverTheMaximumAndMayExceedIt) {
-    SetEnergy(4);
-    SceneObject& root = Root();
-    Game::UI::Core::TemplateKit kit(root);
-    SceneObject& bar = ResultTemplates::BuildEnergyBar(kit, root, {0, 0});
+TEST_F(CoinAndEnergyBarsTest, EnergyShowsOverTheMaximumAndMayExceedIt) {
+    SceneObject& bar = NewEnergyBar(4);
     bar.GetComponent<Game::Screens::EnergyBar>()->Refresh();
     EXPECT_EQ(Text(bar.FindChild("label_energy")), "4/5");
     Player().SetPlayerEnergy(7);  // bought above the maximum
@@ -49,11 +53,8 @@ TEST_F(AssetBarsTest, EnergyShowsOverTheMaximumAndMayExceedIt) {
     EXPECT_EQ(Text(bar.FindChild("label_energy")), "7/5");
 }
 
-TEST_F(AssetBarsTest, TheCountdownShowsWholeSecondsAcrossAMinuteAndAnHourAndHidesWhenFull) {
-    SetEnergy(2);
-    SceneObject& root = Root();
-    Game::UI::Core::TemplateKit kit(root);
-    SceneObject& bar = ResultTemplates::BuildEnergyBar(kit, root, {0, 0});
+TEST_F(CoinAndEnergyBarsTest, TheCountdownShowsWholeSecondsAcrossAMinuteAndAnHourAndHidesWhenFull) {
+    SceneObject& bar = NewEnergyBar(2);
     SceneObject* row = bar.FindChild("energy_recover");
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->activeSelf());  // hidden until the timer's first report
@@ -73,13 +74,13 @@ TEST_F(AssetBarsTest, TheCountdownShowsWholeSecondsAcrossAMinuteAndAnHourAndHide
     EXPECT_FALSE(row->activeSelf());
 }
 
-TEST_F(AssetBarsTest, ADestroyedBarLeavesTheProfileEvents) {
+TEST_F(CoinAndEnergyBarsTest, ADestroyedBarLeavesTheProfileEvents) {
     SceneObject& root = Root();
     Game::UI::Core::TemplateKit kit(root);
     const size_t changes = Player().PlayerInfoChange.Count();
     const size_t recovers = Player().PlayerEnergyRecover.Count();
-    ResultTemplates::BuildCoinBar(kit, root, {0, 0});
-    ResultTemplates::BuildEnergyBar(kit, root, {0, 100});
+    BarTemplates::BuildCoinBar(kit, root, {0, 0});
+    BarTemplates::BuildEnergyBar(kit, root, {0, 100});
     EXPECT_EQ(Player().PlayerInfoChange.Count(), changes + 2);
     EXPECT_EQ(Player().PlayerEnergyRecover.Count(), recovers + 1);
     engine().DestroyImmediate(&root);
