@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "framework/Resource/ResourceManager.h"
+#include "framework/Util/GameUtil.h"
 #include "ui/Core/IWindowAnimation.h"
 #include "ui/Core/UIResourceDefine.h"
 #include "ui/Core/UITools.h"
@@ -24,6 +25,12 @@ void UIManager::OnInit() {
     for (UIWindowType type : kAllWindowTypes) m_WindowRootDic[type] = {{}, static_cast<int>(type)};
     if (Engine::SceneObject* root = uiRootTrans.Get()) DontDestroyOnLoad(root);
     if (Engine::SceneObject* own = gameObject()) DontDestroyOnLoad(own);
+    // The world-to-UI conversions of the game utilities measure vectors and lengths in this root's space.
+    GameUtil::SetUIRootLookup([]() -> Engine::Transform* {
+        UIManager* manager = UIManager::InstanceNotAutoCreate();
+        Engine::SceneObject* root = manager ? manager->UIRootObject() : nullptr;
+        return root ? &root->transform() : nullptr;
+    });
 }
 
 void UIManager::FindUIRoot() {
