@@ -18,6 +18,10 @@ public:
     /// Builds the ring and the three lines as children of this object (the ring is the ghost ball).
     void Build();
     Engine::SceneObject* ghost() const { return m_Ghost; }
+    /// Lines end at the table's outer edge (half sizes on x and z about the origin); none: unbounded.
+    void SetTableHalfSize(glm::vec2 halfSize) { m_HalfSize = halfSize; }
+    /// `to` moved back along the segment from `from` (on the table) so that it stays within the half sizes.
+    static glm::vec3 ClipToTable(const glm::vec3& from, const glm::vec3& to, glm::vec2 halfSize);
 
     void Awake() override;
     void OnDestroy() override;
@@ -32,6 +36,7 @@ private:
     Engine::SceneObject* m_Lines[3] = {nullptr, nullptr, nullptr};
     std::shared_ptr<Engine::Material> m_Normal, m_Warning;
     bool m_Shown = true;
+    glm::vec2 m_HalfSize{0.f};  ///< zero: no clipping
 };
 
 }  // namespace Game
