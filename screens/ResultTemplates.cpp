@@ -88,10 +88,11 @@ void BuildGamePlayMulti(SceneObject& root) {
     TemplateKit kit(root);
     if (!root.GetComponent<Engine::UI::UIPanel>()) root.AddComponent<Engine::UI::UIPanel>();
     SceneObject& top = kit.Anchor(root, "Anchor_TopCenter", UIAnchor::Side::Top);
-    kit.Sprite(top, "bg_bar", "Common", "panel_dark", {0, -74}, {1300, 136}, 0, true).SetAlpha(0.92f);
+    // The dark bar belongs to the centre piece, so a match that hides the cards and the centre hides it too.
+    SceneObject& center = kit.Object("bg_center", top, {0, -74});
+    kit.Sprite(center, "bg_bar", "Common", "panel_dark", {0, 0}, {1300, 136}, 0, true).SetAlpha(0.92f);
     BuildRoleCard(kit, top, "player_status_left", -380.f, false);
     BuildRoleCard(kit, top, "player_status_right", 380.f, true);
-    SceneObject& center = kit.Object("bg_center", top, {0, -74});
     kit.Sprite(center, "glow", "Common", "glow", {0, 0}, {150, 150}, 2).SetAlpha(0.6f);
     UILabel& vs = Bold(kit.Label(center, "label_vs", "VS", {0, 2}, 64, 4), Color(0.35f, 0.1f, 0, 0.8f));
     vs.SetColor(kYellow);

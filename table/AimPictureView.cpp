@@ -1,5 +1,7 @@
 #include "table/AimPictureView.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gfx/Material.h"
@@ -50,9 +52,25 @@ void AimPictureView::OnDestroy() {
     }
 }
 
+glm::vec3 AimPictureView::ClipToTable(const glm::vec3& from, const glm::vec3& to, glm::vec2 halfSize) {
+    const glm::vec3 d = to - from;
+    float t = 1.f;
+    auto clip = [&t](float start, float delta, float half) {
+        if (delta == 0.f) return;
+        if (start + delta * t > half) t = (half - start) / delta;
+        if (start + delta * t < -half) t = (-half - start) / delta;
+    };
+    clip(from.x, d.x, halfSize.x);
+    clip(from.z, d.z, halfSize.y);
+    return from + d * std::max(t, 0.f);
+}
+
 void AimPictureView::PlaceLine(Engine::SceneObject* line, bool has, const glm::vec3& from,
-                               const glm::vec3& to) {
+                               const glm::vec3& target) {
     if (!line) return;
+    // A line running past the rails would show again beyond the table's edge.
+    const glm::vec3 to =
+        m_HalfSize.x > 0.f && m_HalfSize.y > 0.f ? ClipToTable(from, target, m_HalfSize) : target;
     glm::vec3 d = to - from;
     d.y = 0.f;
     const float len = glm::length(d);

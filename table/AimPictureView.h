@@ -20,6 +20,10 @@ public:
     /// Builds the ring and the three lines as children of this object (the ring is the ghost ball).
     void Build();
     Engine::SceneObject* ghost() const { return m_Ghost; }
+    /// Lines end at the table's outer edge (half sizes on x and z about the origin); none: unbounded.
+    void SetTableHalfSize(glm::vec2 halfSize) { m_HalfSize = halfSize; }
+    /// `to` moved back along the segment from `from` (on the table) so that it stays within the half sizes.
+    static glm::vec3 ClipToTable(const glm::vec3& from, const glm::vec3& to, glm::vec2 halfSize);
 
     /// Another view that draws the aim picture over the table (null: none). While that object lives
     /// and is active, every cloth picture hides; afterwards the next picture shows again.
@@ -44,6 +48,7 @@ private:
     std::shared_ptr<Engine::Material> m_Normal, m_Warning;
     bool m_Shown = true;
     static inline Engine::Ref<Engine::SceneObject> s_Overlay;
+    glm::vec2 m_HalfSize{0.f};  ///< zero: no clipping
 };
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "table/CueInit.h"
 #include "table/HolleController.h"
 #include "table/TableControls.h"
+#include "table/TableLook.h"
 #include "table/WallChecker.h"
 
 namespace Game {
@@ -158,6 +159,7 @@ std::optional<PlayTable> TableBuilder::Build(Engine::Engine& engine, const Table
     // ---- the aim picture with the ghost ball
     auto& picture = engine.CreateObject("AimPicture").AddComponent<AimPictureView>();
     picture.Build();
+    picture.SetTableHalfSize(TableLook::OuterHalfSize(d));
     data.collisionSphere = picture.ghost();
 
     // ---- pockets: a trigger a ball's centre reaches inside the mouth, drop path, aim point

@@ -80,7 +80,9 @@ float RailTop(const TableDescription& d) {
     for (const TableBox& rail : d.rails) top = std::max(top, rail.center.y + rail.size.y * 0.5f);
     return top;
 }
-glm::vec2 OuterHalfSize(const TableDescription& d) {
+}  // namespace
+
+glm::vec2 TableLook::OuterHalfSize(const TableDescription& d) {
     float outerX = d.bedSize.x * 0.5f, outerZ = d.bedSize.y * 0.5f;
     for (const TableBox& rail : d.rails) {
         outerX = std::max(outerX, std::abs(rail.center.x) + rail.size.x * 0.5f);
@@ -88,7 +90,6 @@ glm::vec2 OuterHalfSize(const TableDescription& d) {
     }
     return {outerX, outerZ};
 }
-}  // namespace
 
 TableObjects TableLook::Build(Engine::Engine& engine, const TableDescription& d) {
     TableObjects out;

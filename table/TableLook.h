@@ -38,6 +38,8 @@ class TableLook {
 public:
     /// The whole table with the 16 balls racked (the sample scene).
     static TableObjects Build(Engine::Engine& engine, const TableDescription& description);
+    /// Half the table's outer size on x and z (the bed and the rails round it), centred on the origin.
+    static glm::vec2 OuterHalfSize(const TableDescription& d);
 
     /// Cloth, table body, cushions, rails and pockets under one root; fills table, cushions, rails
     /// and pockets.

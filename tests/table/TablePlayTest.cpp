@@ -11,6 +11,7 @@
 #include "table/BallType.h"
 #include "table/CueForce.h"
 #include "table/HolleController.h"
+#include "table/TableLook.h"
 
 namespace TableTest {
 namespace {
@@ -298,6 +299,29 @@ TEST_F(TableFixture, ADragTurnsTheCueTheWayTheFingerGoesAboutTheCueBall) {
     EXPECT_NEAR(before.z, 0.f, 1e-4f);
     EXPECT_GT(after.z, 0.01f) << "the aim follows the finger towards +z";
     EXPECT_NEAR(after.y, 0.f, 1e-4f);
+}
+
+TEST_F(TableFixture, TheAimPictureEndsItsLinesAtTheTablesOuterEdge) {
+    // The cue ball and ball 1 on a line into the top-right corner: the struck ball's path runs into the
+    // pocket and, at full length, on past the rails.
+    Start(Layout({B(0, 6.f, 2.f), B(1, 8.f, 3.f)}));
+    facade->SetCueForward(Ball(1)->transform().position() - Ball(0)->transform().position());
+    Frames(1);
+    const glm::vec2 half = Game::TableLook::OuterHalfSize(FixtureTable());
+    int seen = 0;
+    for (const char* name : {"AimLine", "CueBallPath", "StruckBallPath"}) {
+        Engine::SceneObject* line = engine().Find(name);
+        ASSERT_NE(line, nullptr) << name;
+        if (!line->activeInHierarchy()) continue;
+        ++seen;
+        const Engine::Transform& t = line->transform();
+        for (float end : {-0.5f, 0.5f}) {
+            const glm::vec3 p = t.position() + t.forward() * (t.localScale().z * end);
+            EXPECT_LE(std::abs(p.x), half.x + 1e-3f) << name;
+            EXPECT_LE(std::abs(p.z), half.y + 1e-3f) << name;
+        }
+    }
+    EXPECT_EQ(seen, 3);
 }
 
 }  // namespace

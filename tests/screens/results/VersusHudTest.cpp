@@ -110,6 +110,8 @@ TEST_F(VersusHudTest, TheGuidedMatchHidesTheCardsThatStillFollow) {
     EXPECT_FALSE(top->FindChild("player_status_left")->activeSelf());
     EXPECT_FALSE(top->FindChild("player_status_right")->activeSelf());
     EXPECT_FALSE(top->FindChild("bg_center")->activeSelf());
+    for (Engine::SceneObject* child : top->children())
+        EXPECT_FALSE(child->activeSelf()) << child->name() << ": the top bar shows nothing";
     hud->SetCurrentRoleTurn(0);
     hud->UpdateTargetBall({3, 4}, 0);
     EXPECT_TRUE(hud->GetRoleStatus(0)->isCurrentTurn());

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Screen.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "framework/Util/GameUtil.h"
 #include "ui/Core/IWindowAnimation.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Core/UITools.h"
@@ -381,3 +384,18 @@ TEST_F(UIManagerTest, TheWindowServiceDestroysWindowsForTheScenes) {
 }
 
 }  // namespace
+
+TEST_F(UIManagerTest, TheGameUtilitiesMeasureTableVectorsAndLengthsInTheManagersRoot) {
+    // An orthographic main camera at the origin looking along +z, 5 world units to half the screen.
+    Engine::Screen::SetSize(Engine::UI::UIRoot::kDesignWidth, Engine::UI::UIRoot::kDesignHeight);
+    SceneObject& o = engine().CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    auto& mainCamera = o.AddComponent<Engine::Camera>();
+    mainCamera.SetOrthographic(true);
+    mainCamera.SetOrthographicSize(5.f);
+    // The manager hands its root to the utilities when it starts; without it a vector would be zero.
+    const glm::vec3 up = Game::GameUtil::TransformWorldVector_To_UIWorldVector({0, 2, 0});
+    EXPECT_NEAR(up.x, 0.f, 1e-3f);
+    EXPECT_NEAR(up.y, 108.f, 1e-2f);  // normalised first: one world unit is 1080 / 10 UI units
+    EXPECT_NEAR(Game::GameUtil::WorldLength_To_UILength(5.f), 540.f, 1e-2f);
+}
