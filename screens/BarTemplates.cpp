@@ -3,17 +3,18 @@
 #include "engine/core/SceneObject.h"
 #include "screens/CoinBar.h"
 #include "screens/EnergyBar.h"
+#include "screens/TemplatePalette.h"
 #include "ui/Core/TemplateKit.h"
 
 namespace Game::Screens {
 
 namespace {
 
+using Palette::kPale;
+
 using Engine::SceneObject;
 using Engine::UI::Color;
 using UI::Core::TemplateKit;
-
-const Color kPale(0.85f, 0.9f, 1.f, 1.f);
 
 /// The bar's body: dark strip, icon on the left, the white number and, when named, the plus button.
 SceneObject& Bar(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos, const char* icon,

@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/Sound/SoundHelper.h"
 #include "framework/Util/GameUtil.h"
 #include "match/GameHelper.h"
@@ -12,15 +11,15 @@
 #include "match/MatchHooks.h"
 #include "screens/CoinSpend.h"
 #include "screens/GameLoseWindow.h"
+#include "screens/ScreenWidgets.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageTips.h"
 
 namespace Game::Screens {
 
 namespace {
-std::string Word(int id) {
-    return LocalizationManager::GetWordMsgByID(id).value_or("");
-}
+
+using Widgets::Word;
 void SetText(Engine::SceneObject* root, const char* path, const std::string& text) {
     if (Engine::SceneObject* go = root->FindChild(path))
         if (auto* l = go->GetComponent<Engine::UI::UILabel>()) l->SetText(text);

@@ -6,20 +6,18 @@
 #include "data/DataMgr.h"
 #include "data/GlobalData.h"
 #include "engine/core/SceneObject.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/Sound/SoundHelper.h"
 #include "screens/GameMenuWindow.h"
 #include "screens/GameRoleStatus.h"
+#include "screens/ScreenWidgets.h"
 #include "table/BallType.h"
 #include "ui/Core/UIManager.h"
 
 namespace Game::Screens {
 
 namespace {
-std::string Word(int id) {
-    return LocalizationManager::GetWordMsgByID(id).value_or("");
-}
 
+using Widgets::Word;
 /// The versus turn time in seconds (global constant 2). Text that is not a number throws, as a broken
 /// configuration must not pass unnoticed.
 int TurnSeconds() {

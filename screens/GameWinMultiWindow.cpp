@@ -10,7 +10,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/Core/Delegate.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/MsgEvent/MessageType.h"
 #include "framework/Sound/SoundHelper.h"
@@ -18,12 +17,15 @@
 #include "screens/CoinBar.h"
 #include "screens/GamePlayMultiWindow.h"
 #include "screens/ResultScreens.h"
+#include "screens/ScreenWidgets.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Util/BaseUIEffect.h"
 
 namespace Game::Screens {
 
 namespace {
+
+using Widgets::Word;
 
 using Handler = Delegate<void(MsgEvent::MessageEvent&)>;
 constexpr float kFlareDegreesPerSecond = 40.f;
@@ -39,10 +41,6 @@ void SetWidgetAlpha(Engine::SceneObject* go, float alpha) {
     } else if (auto* w = go->GetComponent<Engine::UI::UIWidget>()) {
         w->SetAlpha(alpha);
     }
-}
-
-std::string Word(int id) {
-    return LocalizationManager::GetWordMsgByID(id).value_or("");
 }
 
 }  // namespace

@@ -22,12 +22,17 @@
 #include "screens/ResultTemplates.h"
 #include "screens/RuleWindow.h"
 #include "screens/SettingWindow.h"
+#include "screens/TemplatePalette.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/UIButtonTargetEnableCtrl.h"
 
 namespace Game::Screens {
 
 namespace {
+
+using Palette::kInk;
+using Palette::kPale;
+using Palette::kYellow;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
@@ -37,10 +42,6 @@ using Engine::UI::UILabel;
 using Engine::UI::UIPanel;
 using Engine::UI::UIWidget;
 using Kit = UI::Core::TemplateKit;
-
-const Color kInk(0.2f, 0.25f, 0.35f, 1.f);
-const Color kPale(0.85f, 0.9f, 1.f, 1.f);
-const Color kGold(1.f, 0.9215686f, 0.0156863f, 1.f);
 
 /// The label shows word `id` and follows the language.
 UILabel& Localize(UILabel& label, int id) {
@@ -112,7 +113,7 @@ SceneObject& FreeCoinButtonAt(Kit& kit, SceneObject& parent, glm::vec2 pos, int 
     Localize(Caption(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2)), 30011);
     Localize(Caption(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2)), 30010);
     SceneObject& cooling = kit.Object("label_free_coin_cooling", b);
-    Caption(kit.Label(cooling, "Label", "in 00:00", {26, 5}, 34, depth + 2)).SetColor(kGold);
+    Caption(kit.Label(cooling, "Label", "in 00:00", {26, 5}, 34, depth + 2)).SetColor(kYellow);
     b.FindChild("label_free_coin_ready")->SetActive(false);
     cooling.SetActive(false);
     b.AddComponent<FreeCoinButton>();
@@ -164,7 +165,7 @@ void BuildSetting(SceneObject& root) {
     rate.FindChild("Label")->transform().SetLocalPosition({22, 5, 0});
     Localize(kit.Label(bg, "lb_version_caption", "", {-10, -300}, 30, 4, UIWidget::Pivot::Right), 30007)
         .SetColor(kPale);
-    kit.Label(bg, "lb_version", "", {10, -300}, 30, 4, UIWidget::Pivot::Left).SetColor(kGold);
+    kit.Label(bg, "lb_version", "", {10, -300}, 30, 4, UIWidget::Pivot::Left).SetColor(kYellow);
 }
 
 void BuildLanguageItem(SceneObject& root) {

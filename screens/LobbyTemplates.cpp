@@ -20,12 +20,16 @@
 #include "screens/LevelPage.h"
 #include "screens/LobbyWidgets.h"
 #include "screens/LobbyWindow.h"
+#include "screens/TemplatePalette.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/List/ScrollWrapContent.h"
 
 namespace Game::Screens {
 
 namespace {
+
+using Palette::kInk;
+using Palette::kPale;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
@@ -36,8 +40,6 @@ using Engine::UI::UIWidget;
 using UI::Core::TemplateKit;
 
 const Color kGold(1.f, 0.84f, 0.25f, 1.f);
-const Color kPale(0.85f, 0.9f, 1.f, 1.f);
-const Color kInk(0.2f, 0.25f, 0.35f, 1.f);
 
 std::string WordOr(int id, const char* fallback) {
     std::string w = LobbyWidgets::Word(id);

@@ -1,5 +1,7 @@
 #include "screens/LobbyWidgets.h"
 
+#include "screens/ScreenWidgets.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/DelayedAction.h"
 #include "engine/ui/UILabel.h"
@@ -16,7 +18,7 @@ Engine::UI::UILabel* LabelAt(Engine::SceneObject* root, std::string_view path) {
 }  // namespace
 
 std::string LobbyWidgets::Word(int id) {
-    return LocalizationManager::GetWordMsgByID(id).value_or("");
+    return Widgets::Word(id);
 }
 
 void LobbyWidgets::SetText(Engine::SceneObject* root, std::string_view path, const std::string& text) {

@@ -9,7 +9,6 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "screens/BallAimLineWindow.h"
 #include "screens/BarTemplates.h"
 #include "screens/GameLoseReliveWindow.h"
@@ -21,12 +20,19 @@
 #include "screens/GoBackToLastRoundWindow.h"
 #include "screens/NumEffWindow.h"
 #include "screens/Quit_or_Reset_RemindWindow.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/TemplatePalette.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/UIButtonTargetEnableCtrl.h"
 
 namespace Game::Screens {
 
 namespace {
+
+using Widgets::Word;
+
+using Palette::kInk;
+using Palette::kYellow;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
@@ -37,13 +43,7 @@ using Engine::UI::UISprite;
 using Engine::UI::UIWidget;
 using UI::Core::TemplateKit;
 
-const Color kYellow(1.f, 0.9215686f, 0.0156863f, 1.f);
-const Color kInk(0.2f, 0.25f, 0.35f, 1.f);
 const Color kAimEdge(0.04f, 0.16f, 0.08f, 1.f);
-
-std::string Word(int id, const char* fallback) {
-    return LocalizationManager::GetWordMsgByID(id).value_or(fallback);
-}
 
 SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
     SceneObject& a = kit.Object(name, root);

@@ -15,6 +15,7 @@
 #include "screens/GamePlaySingleWindow.h"
 #include "screens/GameWinMultiWindow.h"
 #include "screens/GetCoinWindow.h"
+#include "screens/TemplatePalette.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/BaseUIEffect.h"
 #include "ui/Util/UIEffectDepth.h"
@@ -24,6 +25,9 @@ namespace Game::Screens {
 
 namespace {
 
+using Palette::kPale;
+using Palette::kYellow;
+
 using Engine::SceneObject;
 using Engine::UI::Color;
 using Engine::UI::UIAnchor;
@@ -32,8 +36,6 @@ using Engine::UI::UISprite;
 using Engine::UI::UIWidget;
 using UI::Core::TemplateKit;
 
-const Color kYellow(1.f, 0.9215686f, 0.0156863f, 1.f);
-const Color kPale(0.85f, 0.9f, 1.f, 1.f);
 constexpr int kTargetSlots = 7;
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {

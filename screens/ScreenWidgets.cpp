@@ -3,9 +3,14 @@
 #include <cstdio>
 
 #include "framework/Localization/LocalizationAgent.h"
+#include "framework/Localization/LocalizationManager.h"
 #include "ui/Text/UITextTools.h"
 
 namespace Game::Screens::Widgets {
+
+std::string Word(int id, const char* fallback) {
+    return LocalizationManager::GetWordMsgByID(id).value_or(fallback);
+}
 
 void SetActiveAt(Engine::SceneObject* root, std::string_view path, bool active) {
     if (Engine::SceneObject* go = root ? root->FindChild(path) : nullptr) go->SetActive(active);

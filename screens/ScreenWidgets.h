@@ -22,6 +22,8 @@ inline Engine::UI::UILabel* LabelAt(Engine::SceneObject* root, std::string_view 
 
 /// Shows or hides the object at `path`; nothing when there is none.
 void SetActiveAt(Engine::SceneObject* root, std::string_view path, bool active);
+/// Word `id` of the current language, or `fallback` when the word tables have none.
+std::string Word(int id, const char* fallback = "");
 /// The label shows word `textId` (with a prefix) through its localisation agent, so it follows a
 /// language change.
 void SetWord(Engine::UI::UILabel* label, int textId, const std::string& prefix = {});

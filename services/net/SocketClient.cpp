@@ -10,7 +10,7 @@
 #include "data/JsonRead.h"
 #include "engine/core/Log.h"
 #include "framework/AppConst.h"
-#include "framework/Util/SpecialDebug.h"
+#include "framework/Util/ColorLog.h"
 #include "services/net/HTTPClient.h"
 #include "services/net/NetConfig.h"
 #include "services/net/NetLogText.h"

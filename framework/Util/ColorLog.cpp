@@ -1,4 +1,4 @@
-#include "framework/Util/SpecialDebug.h"
+#include "framework/Util/ColorLog.h"
 
 #include <string>
 
