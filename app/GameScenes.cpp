@@ -207,6 +207,11 @@ void RegisterGameScenes(Engine::Engine& engine) {
     RegisterTablePlay();
     RegisterResultScreens();
     RegisterGuide();
+    // Every scene holds a publisher facade: the start-up's is kept for the process, each later scene's
+    // removes itself on waking (there is one facade per process).
+    Game::Scene::SceneHooks::Get().buildSceneObjects = [](Engine::Engine& e) {
+        e.CreateObject("TarvoSdk").AddComponent<::TarvoSdk>();
+    };
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());

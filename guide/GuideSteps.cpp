@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIAnchor.h"
@@ -34,11 +36,17 @@ SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnc
     return a;
 }
 
-/// A pointing marker whose tip is at the object's origin: a glow and an arrow coming down onto it.
-SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos) {
+/// A pointing marker whose tip is at the object's origin: a glow and an arrow coming down onto it, or
+/// up onto it for a target at the screen's top edge.
+SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos,
+                  bool fromBelow = false) {
     SceneObject& hand = kit.Object(name, parent, pos);
     kit.Sprite(hand, "glow", "Common", "glow", {0, 0}, {110, 110}, 20).SetAlpha(0.8f);
-    kit.Sprite(hand, "sp_hand", "Common", "arrow_down", {0, 56}, {84, 84}, 21).SetColor(kHighlight);
+    auto& arrow =
+        kit.Sprite(hand, "sp_hand", "Common", "arrow_down", {0, fromBelow ? -56.f : 56.f}, {84, 84}, 21);
+    arrow.SetColor(kHighlight);
+    if (fromBelow)
+        arrow.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.f), glm::vec3(0, 0, 1)));
     hand.SetActive(false);  // the step shows it where it points
     return hand;
 }
@@ -67,6 +75,7 @@ void BuildStep(SceneObject& root, int id) {
     Engine::UI::UISprite& line = kit.Sprite(root, "line_indicate", "Common", "white", {0, 0}, {10, 8}, 5);
     line.SetRawPivot(Engine::UI::UIWidget::Pivot::Left);
     line.SetColor(Color(1.f, 1.f, 1.f, 0.85f));
+    line.sceneObject().SetActive(false);  // only the aim steps draw it, once they have measured it
     SceneObject& arrow =
         kit.Sprite(root, "arrow", "Common", "arrow_right", {0, 0}, {48, 48}, 6).sceneObject();
     arrow.SetActive(false);
@@ -80,7 +89,7 @@ void BuildStep(SceneObject& root, int id) {
     kit.Object("pos_bubble", right, {-236, -60});  // left of the power arm
     Hand(kit, right, "hand", {-420, -40});         // on the spin panel's mask, right of the ball
     SceneObject& topRight = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    Hand(kit, topRight, "hand", {-96, -84});
+    Hand(kit, topRight, "hand", {-96, -84}, true);  // the spin button sits at the top edge
 }
 
 }  // namespace

@@ -47,14 +47,24 @@ void GenericMessageTipsWindow::SetAlpha(float alpha) {
 void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle style, float duration,
                                         float fadeInTime, float fadeOutTime) {
     Engine::SceneObject* bg = m_TipsBg.Get();
+    const bool corner = style == MessageTipStyle::BottomRight;
+    int bgWidth = kMinWidth;
     if (Engine::SceneObject* labelObject = m_TipsLabel.Get()) {
         if (auto* label = labelObject->GetComponent<Engine::UI::UILabel>()) {
+            // One line while it fits, else wrapped lines of the widest text that keeps the tip on screen.
+            const int maxText = corner ? kMaxCornerTextWidth : kMaxMiddleTextWidth;
+            label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeFreely);
             label->SetText(tips);
-            // The background grows with its line.
+            if (label->printedSize().x > static_cast<float>(maxText)) {
+                label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeHeight);
+                label->SetAlignment(Engine::UI::UILabel::Alignment::Center);
+                label->SetWidth(maxText);
+            }
+            // The background grows with its lines.
             if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
                 const glm::vec2 size = label->printedSize();
-                sprite->SetDimensions(std::max(320, static_cast<int>(size.x) + 96),
-                                      std::max(96, static_cast<int>(size.y) + 48));
+                bgWidth = std::max(kMinWidth, static_cast<int>(size.x) + kPadding.x);
+                sprite->SetDimensions(bgWidth, std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y));
             }
         }
     }
@@ -65,7 +75,9 @@ void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle
             style == MessageTipStyle::BottomRight ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get();
         if (anchor) {
             bg->SetParent(anchor, false);
-            bg->transform().SetLocalPosition(glm::vec3(0.f));
+            // The corner tip's holder lies kCornerInset from the right edge: a wider tip moves left.
+            const float shift = corner ? std::min(0.f, kCornerInset - kEdgeMargin - bgWidth * 0.5f) : 0.f;
+            bg->transform().SetLocalPosition(glm::vec3(shift, 0.f, 0.f));
         }
     }
     m_LifeTime = duration;

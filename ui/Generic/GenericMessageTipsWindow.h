@@ -1,7 +1,10 @@
 #pragma once
-// The toast: one line that fades in, stays, fades out and hides its window, on real time (it also runs
-// while the game is paused). A new line while one is on screen replaces it at full alpha.
+// The toast: a line (wrapped when too wide for the screen) that fades in, stays, fades out and hides its
+// window, on real time (it also runs while the game is paused). A new line while one is on screen replaces it
+// at full alpha.
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "ui/Core/BaseWindow.h"
@@ -16,6 +19,16 @@ class GenericMessageTipsWindow final : public BaseWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/_Generic/Panel_MessageTips";
     enum class ShowState { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
+    /// Design units from the screen's right edge to the centre of the corner tip's holder.
+    static constexpr float kCornerInset = 330.f;
+    /// The least room a tip keeps to the screen's edge, and the widest text of one line before it wraps,
+    /// at the top centre and in the corner.
+    static constexpr float kEdgeMargin = 24.f;
+    static constexpr int kMaxMiddleTextWidth = 1400;
+    static constexpr int kMaxCornerTextWidth = 900;
+    /// The background's least size and its padding around the text.
+    static constexpr int kMinWidth = 320, kMinHeight = 96;
+    static constexpr glm::ivec2 kPadding{96, 48};
 
     void ShowTips(const std::string& tips, MessageTipStyle style, float duration, float fadeInTime,
                   float fadeOutTime);

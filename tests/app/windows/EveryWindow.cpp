@@ -171,7 +171,9 @@ std::vector<WindowCase> BuildCases() {
          [](GameOnScreen& g) -> BaseWindow* {
              // On the last page the next arrow is the lock, which answers with a toast.
              const int levels = Game::DataInfoManager::Instance()->GetLevelCount();
-             if (!OpenLevelList(g, 10000 + levels - 1) || !g.Tap("LevelListWindow", "next_page_lock"))
+             if (!OpenLevelList(g, 10000 + levels - 1) ||
+                 !g.Tap("LevelListWindow", "btn_goto_newest_right") ||
+                 !g.Tap("LevelListWindow", "next_page_lock"))
                  return nullptr;
              return g.Shown("GenericMessageTipsWindow");
          }},

@@ -18,7 +18,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "table/BallController.h"
 #include "table/TableDescription.h"
+#include "table/TableLook.h"
 #include "ui/Core/BaseWindow.h"
 
 namespace AppTest {
@@ -100,6 +102,8 @@ std::vector<Drawn> DrawnWidgets(BaseWindow& window) {
         const bool draws = dynamic_cast<const Engine::UI::UISprite*>(w) ||
                            dynamic_cast<const Engine::UI::UITexture*>(w) || (label && !label->text().empty());
         if (!draws) continue;
+        // A label lays its text out when it is drawn (no drawing here): lay it out first.
+        if (label) const_cast<Engine::UI::UILabel*>(label)->printedSize();
         Box box = BoxOf(w->worldCorners());
         if (label) box = PrintedBox(*const_cast<Engine::UI::UILabel*>(label), box);
         for (const Engine::SceneObject* p = &w->sceneObject(); p; p = p->parent()) {
@@ -119,16 +123,26 @@ Box ScreenBox() {
     return {origin.x + r.min.x, origin.y + r.min.y, origin.x + r.max.x, origin.y + r.max.y};
 }
 
+/// How far (UI units) a line may reach past its end mark: its thickness and the mark's size.
+constexpr float kLineSlack = 24.f;
+
+Box Grown(const Box& b, float by) {
+    return {b.left - by, b.bottom - by, b.right + by, b.top + by};
+}
+
 bool IsParked(const Box& box, const Box& screen) {
     const float far = screen.right - screen.left;
     return box.right < screen.left - far || box.left > screen.right + far || box.top < screen.bottom - far ||
            box.bottom > screen.top + far;
 }
 
-/// The cloth and the pockets' mouths of the table in play, in UI units.
+/// The cloth, the pockets' mouths, the table's outer edge and the cue ball of the table in play, in UI
+/// units.
 struct TableOnScreen {
     Box cloth;
     std::vector<Box> mouths;
+    Box outer;
+    std::optional<glm::vec2> cueBall;
 };
 
 std::optional<TableOnScreen> TableInView() {
@@ -145,6 +159,10 @@ std::optional<TableOnScreen> TableInView() {
     TableOnScreen out;
     out.cloth = area(d->centerPoint, d->clothSize * 0.5f);
     for (const Game::TablePocket& p : d->pockets) out.mouths.push_back(area(p.position, glm::vec2(p.radius)));
+    out.outer = area(glm::vec3(0.f), Game::TableLook::OuterHalfSize(*d));
+    for (const Game::BallController* ball :
+         camera->sceneObject().engine().FindObjectsOfType<Game::BallController>())
+        if (ball->isMain) out.cueBall = glm::vec2(toUI(ball->transform().position()));
     return out;
 }
 
@@ -208,6 +226,23 @@ TEST_P(LayoutCheckTest, EveryWidgetOnScreenNoEmptyRibbonAndTheClothClear) {
                 if (t.widget->sceneObject().name() == "label_title" && t.box.Overlaps(d.box)) titled = true;
             EXPECT_TRUE(titled) << cls << " shows the title ribbon " << d.path << " without a title";
         }
+        if (table && cls == "BallAimLineWindow") {
+            // The aim picture's lines end at the table's outer edge (its width of slack).
+            for (const Drawn& d : drawn) {
+                if (IsParked(d.box, screen)) continue;
+                EXPECT_TRUE(d.box.Inside(Grown(table->outer, kLineSlack)))
+                    << d.path << " " << d.box << " runs past the table's edge " << table->outer;
+            }
+        }
+        if (table && table->cueBall && cls.rfind("Guide", 0) == 0) {
+            // A tutorial step draws its aim line from the cue ball, or not at all.
+            for (const Drawn& d : drawn) {
+                if (d.widget->sceneObject().name() != "line_indicate") continue;
+                EXPECT_LT(glm::distance(glm::vec2(d.widget->transform().position()), *table->cueBall),
+                          kLineSlack)
+                    << cls << " draws its aim line away from the cue ball";
+            }
+        }
         if (!IsHud(cls) || !table) continue;
         for (const Drawn& d : drawn) {
             EXPECT_FALSE(d.box.Overlaps(table->cloth))
@@ -217,6 +252,25 @@ TEST_P(LayoutCheckTest, EveryWidgetOnScreenNoEmptyRibbonAndTheClothClear) {
                     << cls << " " << d.path << " " << d.box << " lies over the mouth of pocket " << i + 1
                     << " " << table->mouths[i];
         }
+    }
+}
+
+TEST_P(LayoutCheckTest, OneCoinBarAndOneEnergyBarAtATime) {
+    const WindowCase& windowCase = EveryWindow()[GetParam().windowCase];
+    GameOnScreen game(GetParam().screen, GetParam().language);
+    ASSERT_TRUE(game.ready());
+    ASSERT_NE(windowCase.open(game), nullptr) << windowCase.name << " did not open";
+    for (const char* bar : {"CoinBar", "EnergyBar"}) {
+        std::vector<std::string> shown;
+        for (BaseWindow* window : game.ShownWindows()) {
+            const std::string cls = Engine::SimpleName(Engine::DemangledName(typeid(*window)));
+            bool drawn = false;
+            for (const Drawn& d : DrawnWidgets(*window))
+                for (const Engine::SceneObject* p = &d.widget->sceneObject(); p && !drawn; p = p->parent())
+                    drawn = p->name() == bar;
+            if (drawn) shown.push_back(cls);
+        }
+        EXPECT_LE(shown.size(), 1u) << bar << " shown by " << ::testing::PrintToString(shown);
     }
 }
 
