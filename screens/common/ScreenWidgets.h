@@ -29,6 +29,8 @@ std::string Word(int id, const char* fallback = "");
 void SetWord(Engine::UI::UILabel* label, int textId, const std::string& prefix = {});
 /// A dollar price with two decimals: 0.99 -> "$0.99", 1 -> "$1.00".
 std::string Price(float dollars);
+/// "$" and the dollars in the general number format, no trailing zeros ("$1", "$0.99", "$0.2").
+std::string ShortPrice(float dollars);
 /// "+n" in the reward yellow.
 std::string YellowPlus(int amount);
 

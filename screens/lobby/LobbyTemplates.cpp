@@ -142,10 +142,7 @@ void BuildLobby(SceneObject& root) {
     ModeCard(kit, options, "btn_Offline_Practice", "btn_purple", {470, 0}, "9", "2", "2 Players",
              "On one device");
     IconButton(kit, options, "btn_setting", "btn_square_blue", "icon_settings", {-860, -390}, 20);
-    SceneObject& free =
-        kit.Button(options, "btn_freecoins", "btn_green", {800, -390}, {240, 100}, "Free", 20);
-    kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
-    free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
+    BarTemplates::BuildFreeCoinButton(kit, options, {760, -390}, 20);
 }
 
 // ---- match window ----
@@ -200,10 +197,7 @@ void BuildLevelListProp(SceneObject& root) {
     IconButton(kit, topLeft, "btn_back", "btn_square_orange", "icon_back", {90, -84}, 20);
     IconButton(kit, topLeft, "btn_setting", "btn_square_blue", "icon_settings", {220, -84}, 20);
     SceneObject& bottomRight = kit.Anchor(root, "Anchor_BottomRight", UIAnchor::Side::BottomRight);
-    SceneObject& free =
-        kit.Button(bottomRight, "btn_freecoins", "btn_green", {-160, 90}, {240, 100}, "Free", 20);
-    kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
-    free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
+    BarTemplates::BuildFreeCoinButton(kit, bottomRight, {-200, 90}, 20);
 }
 
 void BuildLevelItem(SceneObject& root) {

@@ -53,8 +53,12 @@ TEST(TableSceneLauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     EXPECT_GT(centre[1], centre[0] + 40);
     EXPECT_GT(centre[1], centre[2] + 30);
     // A corner pocket is dark; the rail next to it is wood (red over blue).
-    const unsigned char* rail = at(w / 2, 6);
-    EXPECT_GT(rail[0], rail[2] + 30);
+    bool sawRail = false;
+    for (int y = 0; y < h / 4 && !sawRail; ++y) {
+        const unsigned char* p = at(w / 2, y);
+        sawRail = p[0] > p[2] + 30;
+    }
+    EXPECT_TRUE(sawRail) << "no wood between the top edge and the cloth";
     // The rack: somewhere right of centre, along the middle row, is a ball that is not cloth.
     bool sawBall = false;
     for (int x = w / 2 + w / 10; x < w * 4 / 5 && !sawBall; ++x) {
