@@ -147,6 +147,8 @@ void RegisterLobbyPopups() {
     };
     screen.sendGetCoin = &Game::StatisticsHelper::SendGetCoin;
     screen.sendUseCoin = &Game::StatisticsHelper::SendUseCoin;
+    screen.sendRelive = &Game::StatisticsHelper::SendRelive;
+    screen.sendReliveType = &Game::StatisticsHelper::SendReliveType;
     screen.gotoComment = [] {
         const auto& package = Game::Native::NativePlatform::Get().packageName;
         if (package) Game::StoreLinks::Open(Game::StoreLinks::DetailsPage(package()));
