@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "framework/Log/RunLogFiles.h"
 
 namespace {
 
@@ -34,8 +35,11 @@ CueFileLogOutput::~CueFileLogOutput() {
 }
 
 std::string CueFileLogOutput::FileNameFor(const std::tm& local) {
-    return Engine::Format("ZorIdur{0}{1}{2}{3}{4}{5}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                          local.tm_hour, local.tm_min, local.tm_sec);
+    // Zero-padded: without it 1 November 1:02:03 and 11 January 10:20:03 would share one name.
+    char name[64];
+    std::snprintf(name, sizeof name, "ZorIdur%04d%02d%02d%02d%02d%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return name;
 }
 
 std::string CueFileLogOutput::TimeText(const std::tm& local) {
@@ -68,6 +72,7 @@ void CueFileLogOutput::Open(const std::tm& localStart) {
         return;
     }
     m_IsRunning = true;
+    RunLogFiles::Prune(folder.string(), RunLogFiles::Kept, m_FilePath);
 }
 
 long CueFileLogOutput::droppedCount() const {

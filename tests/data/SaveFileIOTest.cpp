@@ -1,6 +1,7 @@
 // The background reader and the save writer: no save is lost or left half written.
 #include "data/SaveFileIO.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -9,8 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
+#include <sstream>
+#include <thread>
+
 #include "DataTestSupport.h"
+#include "EngineFixture.h"
 #include "data/DataMaster.h"
+#include "data/DataMgr.h"
+#include "data/LevelSetInfo.h"
+#include "engine/platform/Files.h"
 
 namespace {
 
@@ -23,6 +33,13 @@ std::string Unscrambled(const std::filesystem::path& path) {
     std::vector<uint8_t> bytes(text.begin(), text.end());
     Game::DataMaster::Nuke(bytes);
     return std::string(bytes.begin(), bytes.end());
+}
+
+/// A temporary file of the atomic writer (its name begins with `prefix`) stands in the folder.
+bool HasTemporary(const std::filesystem::path& folder, const std::string& prefix) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+    return false;
 }
 
 TEST(SaveFileIOTest, ReadIsUnscrambledAndQueuedAndAnUnreadableFileStillAnswers) {
@@ -97,7 +114,7 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
     constexpr int kRounds = 12;
     int sawOld = 0, sawNew = 0, insideWrite = 0;
     for (int round = 0; round < kRounds; ++round) {
-        std::filesystem::remove(path + ".tmp");
+        Engine::Files::RemoveStaleTemporaries(path);
         const int watch = inotify_init1(IN_CLOEXEC);
         ASSERT_GE(watch, 0);
         ASSERT_GE(inotify_add_watch(watch, dir.str().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
@@ -129,7 +146,7 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_GT(events, round) << "the writer never wrote";
 
-        insideWrite += std::filesystem::exists(path + ".tmp");
+        insideWrite += HasTemporary(dir.path(), "plca.txt.tmp.");
         std::string text = Unscrambled(path);
         bool isOld = text == oldSave;
         bool isNew = text == newSave;
@@ -139,6 +156,145 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
     }
     EXPECT_EQ(sawOld + sawNew, kRounds);
     EXPECT_GT(insideWrite, 0) << "no kill landed inside a write; the test proved nothing";
+}
+
+// The game killed (-9) while it saves a win: the backup is written first, on the main thread, and the
+// save file after it, by the worker, here slowed down so that the kills land between the two writes.
+// Each round is one run of the game in a child process on one data folder: it restores the profile,
+// reports what it restored, wins levels through the real level end and reports each win once its
+// save has started, and is killed at once after the round's wins. No level a run reported won (or
+// restored) may be missing, or have fewer stars, in what a later run restores.
+namespace KilledSave {
+
+struct Won {
+    int level;
+    int stars;
+};
+
+void Say(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    (void)!::write(fd, text.data(), text.size());
+}
+
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, int round) {
+    const int quiet = ::open("/dev/null", O_WRONLY);  // the game's log lines stay out of the test's output
+    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    {
+        DataTest::EngineFixture game(folder);
+        Game::SaveFileIO::SetWriteDelayForTests(25);
+        Game::GameMgr::Instance()->StartGame();
+        Game::DataMaster::Instance()->WaitForReads();
+        game.host->Step();
+        Game::PlayerInfo& player = Game::DataMgr::Instance()->GamePlayerInfo();
+        std::ostringstream restored;
+        restored << "R " << player.PlayerPassLvMax();
+        for (const auto& pass : player.PlayerPassInfos())
+            restored << ' ' << pass.PassLvID << ' ' << pass.PassLvStar;
+        Say(report, restored.str());
+        for (int win = 0;; ++win) {
+            const int level = 10001 + (round * 2 + win) % 24;
+            const int stars = 1 + (round + win) % 3;
+            const Game::LevelSetInfoDetail* rules =
+                Game::DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(level);
+            if (!rules) break;
+            const int score = stars == 3   ? rules->LevelStar3Point()
+                              : stars == 2 ? rules->LevelStar2Point()
+                                           : 0;
+            Game::GlobalData::playMode = GameMode::PlayAlone;
+            auto played = std::make_shared<Game::LevelInfo>();
+            played->id = level;
+            Game::DataMgr::Instance()->SetGameLevelInfo(played);
+            player.SetIsCompleteLv(false);
+            Game::GameTableLink::OnGameEnd().Invoke({true, score});
+            Say(report, "W " + std::to_string(level) + " " + std::to_string(stars));
+        }
+    }
+    ::_exit(3);  // not reached while the tables are whole
+}
+
+}  // namespace KilledSave
+
+TEST(SaveCycleKillTest, KillsBetweenTheBackupAndTheSaveFileLoseNoWonLevel) {
+    using namespace KilledSave;
+    DataTest::TempDir dir;
+    constexpr int kKills = 200;
+    std::map<int, int> won;  // level -> best stars of every win a run reported
+    int highest = 0;
+    int tornPairs = 0;  // kills that left the backup newer than the save file
+    for (int round = 0; round <= kKills; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            PlayUntilKilled(dir.path(), pipeEnds[1], round);
+        }
+        ::close(pipeEnds[1]);
+        FILE* reports = ::fdopen(pipeEnds[0], "r");
+        ASSERT_NE(reports, nullptr);
+        // The last round only restores, for the final check.
+        const int winsBeforeKill = round == kKills ? 0 : 1 + round % 3;
+        char line[4096];
+        int wins = 0;
+        bool restoredSeen = false;
+        while ((!restoredSeen || wins < winsBeforeKill) && std::fgets(line, sizeof line, reports)) {
+            std::istringstream in(line);
+            std::string kind;
+            in >> kind;
+            if (kind == "R") {
+                restoredSeen = true;
+                int passMax = 0;
+                in >> passMax;
+                std::map<int, int> restored;
+                for (Won pass{}; in >> pass.level >> pass.stars;) restored[pass.level] = pass.stars;
+                // The run may have won once more between its last report and the kill: at least what
+                // was reported, and from now on what was restored.
+                EXPECT_GE(passMax, highest) << "round " << round;
+                for (const auto& [level, stars] : won)
+                    EXPECT_GE(restored.count(level) ? restored[level] : 0, stars)
+                        << "round " << round << ": level " << level << " lost its win or stars";
+                for (const auto& [level, stars] : restored) won[level] = std::max(won[level], stars);
+                highest = std::max(highest, passMax);
+            } else if (kind == "W") {
+                Won win{};
+                in >> win.level >> win.stars;
+                won[win.level] = std::max(won[win.level], win.stars);
+                highest = std::max(highest, win.level);
+                ++wins;
+            }
+        }
+        // Every fourth run lives until its save file is written, so that later runs start from an older
+        // save file beside a newer backup rather than from an empty one.
+        if (round % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::fclose(reports);
+        ASSERT_TRUE(restoredSeen) << "round " << round << ": the run never restored (status " << status
+                                  << ")";
+        ASSERT_EQ(wins, winsBeforeKill) << "round " << round;
+        if (HasFailure()) break;
+
+        // Did this kill land between the two writes? The backup then lists more than the save file.
+        const std::string prefs = DataTest::ReadFile(dir.path() / "prefs.json");
+        const std::string save = DataTest::ReadFile(dir.path() / "fecazl" / "plca.txt");
+        if (!prefs.empty()) {
+            std::vector<Game::PlayerPassInfo> saved;
+            if (!save.empty()) {
+                std::vector<uint8_t> bytes(save.begin(), save.end());
+                Game::DataMaster::Nuke(bytes);
+                for (const auto& p :
+                     Game::Json::Parse(std::string(bytes.begin(), bytes.end()))["mPlayerPassInfoSave"])
+                    saved.push_back({p["PassLvID"].get<int>(), p["PassLvStar"].get<int>()});
+            }
+            tornPairs += Game::Json::Parse(prefs).value("fgc5", std::string()) !=
+                         Game::PlayerSaveFormat::PassListText(saved);
+        }
+    }
+    EXPECT_GT(won.size(), 10u);
+    // Most kills tore the two copies apart; the restore brought the newer progress back every time.
+    EXPECT_GT(tornPairs, kKills / 2);
 }
 
 }  // namespace
