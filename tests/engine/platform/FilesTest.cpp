@@ -29,21 +29,23 @@ TEST(FilesTest, ConcurrentAtomicWritesNeverMix) {
     TempDir dir;
     const std::string file = dir / "plca.txt";
     const std::string a(256 << 10, 'a'), b(128 << 10, 'b');
-    std::atomic<bool> stop{false};
+    std::atomic<int> done{0};
     std::atomic<int> failures{0};
     auto writer = [&](const std::string& text) {
-        while (!stop) failures += !Files::WriteAtomically(file, text);
+        for (int i = 0; i < 40; ++i) failures += !Files::WriteAtomically(file, text);
+        ++done;
     };
     std::thread first(writer, a), second(writer, b);
-    for (int i = 0; i < 200; ++i) {
-        std::optional<std::string> now = Files::ReadText(file);
-        if (now) {
+    int reads = 0;
+    while (done < 2) {
+        if (std::optional<std::string> now = Files::ReadText(file)) {
+            ++reads;
             EXPECT_TRUE(*now == a || *now == b) << now->size() << " bytes";
         }
     }
-    stop = true;
     first.join();
     second.join();
+    EXPECT_GT(reads, 0);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(Files::ListFiles(dir.str(), false), std::vector<std::string>{"plca.txt"});
 }
