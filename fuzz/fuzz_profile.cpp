@@ -98,7 +98,7 @@ struct Profile {
     std::unique_ptr<Game::PlayerInfo> player;
 };
 
-void CheckHoldable(World& world, const Game::PlayerInfo& p) {
+void CheckHoldable(const Game::PlayerInfo& p) {
     if (p.PlayerHealth() < 0 || p.PlayerHealth() > MaxCoins) Fuzz::Fail("coins out of range");
     if (p.PlayerEnergy() < 0 || p.PlayerEnergy() > MaxEnergy) Fuzz::Fail("energy out of range");
     if (p.PlayerRCT < 0 || p.PlayerRCT > MaxVideoCount) Fuzz::Fail("video count out of range");
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game::GlobalData::ResetForTests();
 
     Profile first(world, parts[0]);
-    CheckHoldable(world, *first.player);
+    CheckHoldable(*first.player);
     first.player->SerializableSavePlayerInfo();
     const std::string saved = first.player->ToSaveJson();
 
