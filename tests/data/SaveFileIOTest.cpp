@@ -176,6 +176,32 @@ void Say(int fd, const std::string& line) {
     (void)!::write(fd, text.data(), text.size());
 }
 
+/// The child's report lines; a guard of 60 s against a run that hangs, so the test fails instead.
+class LineReader {
+public:
+    explicit LineReader(int fd) : m_Fd(fd) {}
+    ~LineReader() { ::close(m_Fd); }
+    bool Next(std::string& line) {
+        for (;;) {
+            if (size_t end = m_Buffer.find('\n'); end != std::string::npos) {
+                line = m_Buffer.substr(0, end);
+                m_Buffer.erase(0, end + 1);
+                return true;
+            }
+            pollfd ready{m_Fd, POLLIN, 0};
+            if (::poll(&ready, 1, 60'000) != 1) return false;
+            char chunk[4096];
+            const ssize_t got = ::read(m_Fd, chunk, sizeof chunk);
+            if (got <= 0) return false;
+            m_Buffer.append(chunk, static_cast<size_t>(got));
+        }
+    }
+
+private:
+    int m_Fd;
+    std::string m_Buffer;
+};
+
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, int round) {
     const int quiet = ::open("/dev/null", O_WRONLY);  // the game's log lines stay out of the test's output
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
@@ -231,14 +257,13 @@ TEST(SaveCycleKillTest, KillsBetweenTheBackupAndTheSaveFileLoseNoWonLevel) {
             PlayUntilKilled(dir.path(), pipeEnds[1], round);
         }
         ::close(pipeEnds[1]);
-        FILE* reports = ::fdopen(pipeEnds[0], "r");
-        ASSERT_NE(reports, nullptr);
+        LineReader reports(pipeEnds[0]);
         // The last round only restores, for the final check.
         const int winsBeforeKill = round == kKills ? 0 : 1 + round % 3;
-        char line[4096];
+        std::string line;
         int wins = 0;
         bool restoredSeen = false;
-        while ((!restoredSeen || wins < winsBeforeKill) && std::fgets(line, sizeof line, reports)) {
+        while ((!restoredSeen || wins < winsBeforeKill) && reports.Next(line)) {
             std::istringstream in(line);
             std::string kind;
             in >> kind;
@@ -270,7 +295,6 @@ TEST(SaveCycleKillTest, KillsBetweenTheBackupAndTheSaveFileLoseNoWonLevel) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        std::fclose(reports);
         ASSERT_TRUE(restoredSeen) << "round " << round << ": the run never restored (status " << status
                                   << ")";
         ASSERT_EQ(wins, winsBeforeKill) << "round " << round;
