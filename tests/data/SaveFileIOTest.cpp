@@ -160,16 +160,12 @@ TEST(SaveFileIOTest, WriterKilledInTheMiddleOfASaveLeavesAWholeSave) {
 
 // The game killed (-9) while it saves a win: the backup is written first, on the main thread, and the
 // save file after it, by the worker, here slowed down so that the kills land between the two writes.
-// Each round is one run of the game in a child process on one data folder: it restores the profile,
-// reports what it restored, wins levels through the real level end and reports each win once its
-// save has started, and is killed at once after the round's wins. No level a run reported won (or
-// restored) may be missing, or have fewer stars, in what a later run restores.
+// Each round is one run of the game in a child process on the player's data folder: it restores the
+// profile, reports what it restored, then wins the level that is one more star of progress (the least
+// starred, the first such), reports the win once its save has started and waits; the test lets it go
+// on to its next win or kills it there. No level won before may be missing, or have fewer stars, in
+// what the next run restores. Two players of 100 kills each, so that every win is new progress.
 namespace KilledSave {
-
-struct Won {
-    int level;
-    int stars;
-};
 
 void Say(int fd, const std::string& line) {
     const std::string text = line + "\n";
@@ -202,12 +198,16 @@ private:
     std::string m_Buffer;
 };
 
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, int round) {
+/// A run of the game: `report` takes its lines, and after each win it waits for a byte on `go`.
+/// A run of the game: `report` takes its lines, and after each win it waits for a byte on `go`.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, int go, int round) {
     const int quiet = ::open("/dev/null", O_WRONLY);  // the game's log lines stay out of the test's output
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     {
         DataTest::EngineFixture game(folder);
-        Game::SaveFileIO::SetWriteDelayForTests(25);
+        // Every fourth run's save file is written at once, so that later runs start from an older save
+        // file beside a newer backup rather than from an empty one; the others are slowed.
+        Game::SaveFileIO::SetWriteDelayForTests(round % 4 == 3 ? 0 : 200);
         Game::GameMgr::Instance()->StartGame();
         Game::DataMaster::Instance()->WaitForReads();
         game.host->Step();
@@ -217,22 +217,27 @@ private:
         for (const auto& pass : player.PlayerPassInfos())
             restored << ' ' << pass.PassLvID << ' ' << pass.PassLvStar;
         Say(report, restored.str());
-        for (int win = 0;; ++win) {
-            const int level = 10001 + (round * 2 + win) % 24;
-            const int stars = 1 + (round + win) % 3;
+        for (;;) {
+            // The next star of progress: the least starred level of the first 48, the first such.
+            std::map<int, int> stars;
+            for (const auto& pass : player.PlayerPassInfos()) stars[pass.PassLvID] = pass.PassLvStar;
+            int level = 10001;
+            for (int id = 10001; id <= 10048; ++id)
+                if (stars[id] < stars[level]) level = id;
+            const int want = std::min(3, stars[level] + 1);
             const Game::LevelSetInfoDetail* rules =
                 Game::DataMgr::Instance()->GameLevelSetInfo().GetLevelSetInfoDetail(level);
             if (!rules) break;
-            const int score = stars == 3   ? rules->LevelStar3Point()
-                              : stars == 2 ? rules->LevelStar2Point()
-                                           : 0;
+            const int score = want == 3 ? rules->LevelStar3Point() : want == 2 ? rules->LevelStar2Point() : 0;
             Game::GlobalData::playMode = GameMode::PlayAlone;
             auto played = std::make_shared<Game::LevelInfo>();
             played->id = level;
             Game::DataMgr::Instance()->SetGameLevelInfo(played);
             player.SetIsCompleteLv(false);
             Game::GameTableLink::OnGameEnd().Invoke({true, score});
-            Say(report, "W " + std::to_string(level) + " " + std::to_string(stars));
+            Say(report, "W " + std::to_string(level) + " " + std::to_string(want));
+            char next = 0;
+            if (::read(go, &next, 1) != 1) break;
         }
     }
     ::_exit(3);  // not reached while the tables are whole
@@ -242,83 +247,76 @@ private:
 
 TEST(SaveCycleKillTest, KillsBetweenTheBackupAndTheSaveFileLoseNoWonLevel) {
     using namespace KilledSave;
+    namespace fs = std::filesystem;
     DataTest::TempDir dir;
-    constexpr int kKills = 200;
-    std::map<int, int> won;  // level -> best stars of every win a run reported
-    int highest = 0;
-    int tornPairs = 0;  // kills that left the backup newer than the save file
-    for (int round = 0; round <= kKills; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            PlayUntilKilled(dir.path(), pipeEnds[1], round);
-        }
-        ::close(pipeEnds[1]);
-        LineReader reports(pipeEnds[0]);
-        // The last round only restores, for the final check.
-        const int winsBeforeKill = round == kKills ? 0 : 1 + round % 3;
-        std::string line;
-        int wins = 0;
-        bool restoredSeen = false;
-        while ((!restoredSeen || wins < winsBeforeKill) && reports.Next(line)) {
-            std::istringstream in(line);
-            std::string kind;
-            in >> kind;
-            if (kind == "R") {
-                restoredSeen = true;
-                int passMax = 0;
-                in >> passMax;
-                std::map<int, int> restored;
-                for (Won pass{}; in >> pass.level >> pass.stars;) restored[pass.level] = pass.stars;
-                // The run may have won once more between its last report and the kill: at least what
-                // was reported, and from now on what was restored.
-                EXPECT_GE(passMax, highest) << "round " << round;
-                for (const auto& [level, stars] : won)
-                    EXPECT_GE(restored.count(level) ? restored[level] : 0, stars)
-                        << "round " << round << ": level " << level << " lost its win or stars";
-                for (const auto& [level, stars] : restored) won[level] = std::max(won[level], stars);
-                highest = std::max(highest, passMax);
-            } else if (kind == "W") {
-                Won win{};
-                in >> win.level >> win.stars;
-                won[win.level] = std::max(won[win.level], win.stars);
-                highest = std::max(highest, win.level);
-                ++wins;
+    constexpr int kPlayers = 2, kKillsEach = 100;
+    int kills = 0, torn = 0;  // torn: the kill left the backup newer than the save file
+    for (int playerNo = 0; playerNo < kPlayers; ++playerNo) {
+        const fs::path folder = dir.path() / ("player" + std::to_string(playerNo));
+        fs::create_directories(folder);
+        std::map<int, int> won;  // level -> stars, of every win reported
+        int highest = 0;
+        for (int round = 0; round <= kKillsEach; ++round) {
+            int reportEnds[2], goEnds[2];
+            ASSERT_EQ(::pipe(reportEnds), 0);
+            ASSERT_EQ(::pipe(goEnds), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(reportEnds[0]);
+                ::close(goEnds[1]);
+                PlayUntilKilled(folder, reportEnds[1], goEnds[0], round);
             }
-        }
-        // Every fourth run lives until its save file is written, so that later runs start from an older
-        // save file beside a newer backup rather than from an empty one.
-        if (round % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(80));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(restoredSeen) << "round " << round << ": the run never restored (status " << status
-                                  << ")";
-        ASSERT_EQ(wins, winsBeforeKill) << "round " << round;
-        if (HasFailure()) break;
-
-        // Did this kill land between the two writes? The backup then lists more than the save file.
-        const std::string prefs = DataTest::ReadFile(dir.path() / "prefs.json");
-        const std::string save = DataTest::ReadFile(dir.path() / "fecazl" / "plca.txt");
-        if (!prefs.empty()) {
-            std::vector<Game::PlayerPassInfo> saved;
-            if (!save.empty()) {
-                std::vector<uint8_t> bytes(save.begin(), save.end());
-                Game::DataMaster::Nuke(bytes);
-                for (const auto& p :
-                     Game::Json::Parse(std::string(bytes.begin(), bytes.end()))["mPlayerPassInfoSave"])
-                    saved.push_back({p["PassLvID"].get<int>(), p["PassLvStar"].get<int>()});
+            ::close(reportEnds[1]);
+            ::close(goEnds[0]);
+            LineReader reports(reportEnds[0]);
+            // The last round only restores, for the final check.
+            const int winsBeforeKill = round == kKillsEach ? 0 : 1 + (round % 3 == 0);
+            std::string line;
+            int wins = 0;
+            bool restoredSeen = false;
+            while ((!restoredSeen || wins < winsBeforeKill) && reports.Next(line)) {
+                std::istringstream in(line);
+                std::string kind;
+                in >> kind;
+                if (kind == "R") {
+                    restoredSeen = true;
+                    int passMax = 0;
+                    in >> passMax;
+                    std::map<int, int> restored;
+                    for (int level, stars; in >> level >> stars;) restored[level] = stars;
+                    EXPECT_EQ(passMax, highest) << "round " << round;
+                    EXPECT_EQ(restored, won) << "round " << round << ": a won level or its stars was lost";
+                } else if (kind == "W") {
+                    int level = 0, stars = 0;
+                    in >> level >> stars;
+                    won[level] = std::max(won[level], stars);
+                    highest = std::max(highest, level);
+                    // The run goes on to its next win, or waits there to be killed.
+                    if (++wins < winsBeforeKill) (void)!::write(goEnds[1], "g", 1);
+                }
             }
-            tornPairs += Game::Json::Parse(prefs).value("fgc5", std::string()) !=
-                         Game::PlayerSaveFormat::PassListText(saved);
+            if (round % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(50));  // written
+            ::kill(child, SIGKILL);
+            ::close(goEnds[1]);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(restoredSeen)
+                << "round " << round << ": the run never restored (status " << status << ")";
+            ASSERT_EQ(wins, winsBeforeKill) << "round " << round;
+            if (HasFailure()) return;
+            if (round == kKillsEach) continue;
+            ++kills;
+            // Between the two writes: the backup was written after the save file last was.
+            std::error_code ec;
+            const auto prefsTime = fs::last_write_time(folder / "prefs.json", ec);
+            const auto saveTime = fs::last_write_time(folder / "fecazl" / "plca.txt", ec);
+            torn += !ec && prefsTime > saveTime;
         }
+        EXPECT_GT(won.size(), 40u);  // new progress all along
     }
-    EXPECT_GT(won.size(), 10u);
-    // Most kills tore the two copies apart; the restore brought the newer progress back every time.
-    EXPECT_GT(tornPairs, kKills / 2);
+    EXPECT_EQ(kills, kPlayers * kKillsEach);
+    EXPECT_GT(torn, kills / 2) << "too few kills landed between the two writes; the test proved little";
 }
 
 }  // namespace
