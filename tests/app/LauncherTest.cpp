@@ -253,6 +253,9 @@ TEST_F(LauncherTest, SecondCopyOnAFolderInUseIsRefusedAndTheFirstCopysWinIsSaved
     ASSERT_EQ(saved["mPlayerPassInfoSave"].size(), 1u) << saved.dump();
     EXPECT_EQ(saved["mPlayerPassInfoSave"][0]["PassLvID"], 10001);
     EXPECT_EQ(saved["mPlayerPassLvMax"], "10001");
+    // The second copy wrote nothing: the level starter of the first keeps no run log, so a run log
+    // would be the second's.
+    EXPECT_FALSE(std::filesystem::exists(data / "ZorIdurLog")) << "the second copy started a run log";
     // Once the first copy has ended, the folder is free again.
     EXPECT_EQ(Start(data.string()), 0) << DataTest::ReadFile(dir.path() / "out.txt");
 }
