@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(EffectsTest, TargetMarkersStandOnTheLegalTargetsWhileTheAimMeetsNoneAndGoAtTheStroke) {
-    StartLevel({}, Layout(Balls()));
+    StartLevel(LevelRules{});
     // The pools of the sequence marker and the glow were filled at the table start.
     auto* pools = Game::ObjPool::ObjPoolManager::Instance();
     for (const char* path : {kSequence, kGlow}) {
@@ -146,9 +146,15 @@ TEST_F(EffectsTest, TargetMarkersStandOnTheLegalTargetsWhileTheAimMeetsNoneAndGo
         EXPECT_EQ(MarkedBalls(engine(), data(), kTarget), aim.marked) << aim.at;
         EXPECT_EQ(MarkedBalls(engine(), data(), kSequence), std::vector<int>{}) << aim.at;
     }
+    // Without the automatic aim the cue keeps its line into the next round, which starts with the marks.
+    facade->SetAutoLookAtBall(false);
     ASSERT_TRUE(Strike(kToLeftCushion, 0.3f));
     Frames(2);
     EXPECT_EQ(MarkedBalls(engine(), data(), kTarget), std::vector<int>{}) << "cleared at the stroke";
+    ASSERT_GT(RunToRest(), 0);
+    ASSERT_EQ(data().roundNumber, 2);
+    ASSERT_EQ(data().currentHitBallController, nullptr) << "the aim still meets the cushion";
+    EXPECT_EQ(MarkedBalls(engine(), data(), kTarget), solids) << "marked at the round start";
 }
 
 TEST_F(EffectsTest, TheDoublePocketGlowsInTheRoundsItsListNames) {
