@@ -91,6 +91,8 @@ struct Case {
     HostileServer::Script socket;
     /// What the client logs once it has dealt with the server.
     const char* line;
+    /// The deadline of each request.
+    std::chrono::milliseconds deadline = 1000ms;
 };
 
 std::string ReadAll(const std::string& path) {
@@ -133,7 +135,7 @@ protected:
         config.userName = "qv";
         config.loginFlag = "qvtest";
         config.timeout = 300ms;
-        config.requestDeadline = 1000ms;
+        config.requestDeadline = c.deadline;
         config.logBodies = true;  // the stronger case: received texts reach the log, masked
         net.ConnectServer(config);
 
@@ -213,6 +215,17 @@ TEST_F(HostileServerTest, TheHttpChainStaysBoundedAndItsLogClean) {
              }
          },
          nullptr, "the reply was not complete within 1000 ms"},
+        {"byte trickle when the game quits",
+         [&](Peer& peer, int) {
+             const std::string request = peer.ReadHttpRequest();
+             if (request.rfind("p={'m':0}", 0) == 0) {
+                 peer.Send(HttpOk(R"({"s":1,"nt":"1700000000"})"));
+                 return;
+             }
+             // The login's reply never ends; the engine shuts down while it trickles.
+             while (peer.Send("H")) peer.Pause(100ms);
+         },
+         nullptr, "获取服务器时间成功", 10s},  // far past the bound: only the cancel ends it in time
         {"token spelled with escapes",
          [&](Peer& peer, int port) {
              // The reader decodes the escapes: this is the member "login_token", and it is used.
