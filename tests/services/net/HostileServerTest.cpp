@@ -93,6 +93,8 @@ struct Case {
     const char* line;
     /// The deadline of each request.
     std::chrono::milliseconds deadline = 1000ms;
+    /// Real time between two frames of the game.
+    std::chrono::milliseconds frameTime = 2ms;
 };
 
 std::string ReadAll(const std::string& path) {
@@ -143,7 +145,7 @@ protected:
         const Clock::time_point until = Clock::now() + CaseLimit;
         while (log.Count(c.line) == 0 && Clock::now() < until) {
             host->Step();
-            std::this_thread::sleep_for(2ms);
+            std::this_thread::sleep_for(c.frameTime);
         }
         EXPECT_GT(log.Count(c.line), 0) << "the client never logged \"" << c.line << "\"";
 
@@ -256,7 +258,8 @@ TEST_F(HostileServerTest, TheSocketStaysBoundedAndItsLogClean) {
              while (peer.Send(replies)) {
              }
          },
-         "the server sends replies faster than they are handled"},
+         "the server sends replies faster than they are handled", 1000ms,
+         100ms},  // a game at 10 frames a second takes 320 replies a second
         {"push flood", nullptr,
          [&](Peer& peer) {
              peer.ReadSome();
