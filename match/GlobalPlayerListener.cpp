@@ -5,7 +5,6 @@
 #include "data/DataMgr.h"
 #include "engine/core/Log.h"
 #include "framework/Core/Delegate.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "match/EventMsgHelper.h"
 #include "match/MatchHooks.h"
@@ -66,7 +65,7 @@ int GlobalPlayerListener::CoinsOf(int product) {
 void GlobalPlayerListener::OnPayCallBack(const std::string& goodsId, bool success) {
     if (!success) {
         auto content = std::make_shared<UI::MessageBoxContent>();
-        content->content = LocalizationManager::GetWordMsgByID(67).value_or("");
+        content->contentWord = 67;
         content->onOkClick = [] {};
         UI::MessageBox::Show(content);
         return;

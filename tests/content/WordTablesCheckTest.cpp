@@ -96,6 +96,9 @@ std::map<std::string, std::set<int>> ScanSources() {
     // The agent's form with a prefix first: SetText("+{0}%", 49, "", args) or SetText(prefix, 49, ...).
     static const std::regex agentWithPrefix(
         R"(SetText\s*\(\s*(?:"[^"]*"|[A-Za-z_][A-Za-z0-9_.]*)\s*,\s*([0-9]+)\s*,)");
+    // Named word constants and the message box's word fields: kUndoFailedWord = 40043, okWord = 58.
+    static const std::regex named(
+        R"(\b(?:k[A-Za-z0-9]*Word|(?:title|content|ok|cancel)Word)\s*=\s*([0-9]+)\b)");
     static const std::regex global(R"(GetGlobalMsgByID\s*\(\s*([0-9]+)\s*\))");
     std::map<std::string, std::set<int>> out;
     const fs::path root = SourceDir();
@@ -120,7 +123,7 @@ std::map<std::string, std::set<int>> ScanSources() {
         } catch (const std::exception&) {
             continue;
         }
-        for (const auto* re : {&word, &agent, &agentWithPrefix})
+        for (const auto* re : {&word, &agent, &agentWithPrefix, &named})
             for (auto m = std::sregex_iterator(text.begin(), text.end(), *re); m != std::sregex_iterator();
                  ++m)
                 out["word"].insert(std::stoi((*m)[1].str()));
