@@ -370,6 +370,7 @@ void BuildLoseRelive(SceneObject& root) {
     kit.Sprite(coin, "icon_coin", "Common", "icon_coin", {-90, 5}, {58, 58}, 9);
     SceneObject& watch = kit.WordButton(bg, "btn_watch", "btn_blue", {200, -130}, {330, 116}, 40009, 6);
     kit.Sprite(watch, "icon_play", "Common", "icon_play", {-90, 5}, {54, 54}, 9);
+    watch.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
     SceneObject& close = kit.Object("sp_close", bg, {420, 320});
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
     kit.Sprite(*close.FindChild("btn_close"), "icon", "Common", "icon_close", {0, 4}, {48, 48}, 10);

@@ -2,8 +2,10 @@
 // real game once per language, and every visible label's text is read. A text with letters that reads
 // the same in all four languages was not looked up in the word tables (a literal of a template or a
 // window), unless it is one of the few names that stay as they are. Every character of every visible
-// text has a glyph in the font the labels are drawn with. A language change while the window is open
-// rewrites its texts to what the window shows when opened in that language.
+// text has a glyph in the font the labels are drawn with, every word a label's agent names exists, and
+// a caption fits the button, ribbon or panel it is written on without running into its icon. A language
+// change while the window is open rewrites its texts to what the window shows when opened in that
+// language.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -19,6 +21,7 @@
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/TrueTypeFont.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/Utf8.h"
 #include "framework/AppConst.h"
 #include "framework/Localization/LocalizationAgent.h"
@@ -49,6 +52,49 @@ struct Seen {
     std::vector<std::string> faults;
 };
 
+/// How far a label's printed line passes the sides of the sliced picture it is written on (a button, a
+/// ribbon, a panel), as a message; empty when it fits. Measured in the parent's units along x, the
+/// direction in which the languages' texts differ.
+std::string Overflow(Engine::UI::UILabel& label) {
+    const Engine::SceneObject* parent = label.sceneObject().parent();
+    const auto* back = parent ? parent->GetComponent<Engine::UI::UISprite>() : nullptr;
+    if (!back || back->type() != Engine::UI::UISprite::Type::Sliced) return {};
+    const glm::vec3 scale = label.sceneObject().transform().localScale();
+    const float x = label.sceneObject().transform().localPosition().x;
+    const float width = label.printedSize().x * scale.x;
+    const float left = x - label.pivotOffset().x * width, right = left + width;
+    const float backLeft = -back->pivotOffset().x * back->localSize().x;
+    const float backRight = backLeft + back->localSize().x;
+    constexpr float kMargin = 2.f;
+    std::ostringstream out;
+    if (left < backLeft - kMargin || right > backRight + kMargin) {
+        out << "runs out of its " << back->localSize().x << " wide picture: printed from " << left << " to "
+            << right;
+        return out.str();
+    }
+    // An icon beside the caption on the same picture (a coin, a play sign) stays clear of the text; a
+    // glow drawn under the text is its backdrop.
+    for (const Engine::SceneObject* sibling : parent->children()) {
+        const auto* icon = sibling->GetComponent<Engine::UI::UISprite>();
+        if (sibling == &label.sceneObject() || !icon || !sibling->activeSelf() ||
+            icon->type() != Engine::UI::UISprite::Type::Simple || icon->depth() < label.depth())
+            continue;
+        const glm::vec3 at = sibling->transform().localPosition();
+        const float iconLeft = at.x - icon->pivotOffset().x * icon->localSize().x;
+        const float iconRight = iconLeft + icon->localSize().x;
+        const float y = label.sceneObject().transform().localPosition().y;
+        const float half = 0.5f * static_cast<float>(label.fontSize());
+        const bool rows =
+            at.y - 0.5f * icon->localSize().y < y + half && y - half < at.y + 0.5f * icon->localSize().y;
+        if (rows && left < iconRight - kMargin && iconLeft + kMargin < right) {
+            out << "runs into the picture " << sibling->name() << ": printed from " << left << " to " << right
+                << ", the picture from " << iconLeft << " to " << iconRight;
+            return out.str();
+        }
+    }
+    return {};
+}
+
 /// The visible labels of every shown window; the characters of their texts without a glyph, and words
 /// their agents name that the tables lack.
 Seen Read(GameOnScreen& game) {
@@ -70,6 +116,8 @@ Seen Read(GameOnScreen& game) {
                                       ", which the word tables lack");
             if (label->text().empty()) continue;
             seen.texts[key] = Plain(label->text());
+            if (std::string wide = Overflow(*label); !wide.empty())
+                seen.faults.push_back(key + " \"" + label->text() + "\" " + wide);
             if (!font) continue;
             const bool bold = label->fontStyle() == Engine::UI::FontStyle::Bold ||
                               label->fontStyle() == Engine::UI::FontStyle::BoldItalic;
