@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/gfx/Input.h"
 #include "engine/gfx/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIRoot.h"
@@ -25,6 +26,9 @@
 #include "screens/lobby/LevelItem.h"
 #include "screens/settings/DebugSetLevelWindow.h"
 #include "screens/shops/FreeCoinWindow.h"
+#include "table/BallController.h"
+#include "table/GameResponse.h"
+#include "table/TableDescription.h"
 #include "table/TableEventRecords.h"
 #include "ui/Core/BaseWindow.h"
 #include "ui/Core/UIManager.h"
@@ -95,6 +99,27 @@ BaseWindow* OpenArcadeHud(GameOnScreen& game, int levelId) {
     Game::GuideHelper::activeGuide = false;
     if (!game.PlayLevel(levelId)) return nullptr;
     return game.Shown("GamePlaySingleWindow");
+}
+
+/// Turns the cue from the cue ball towards the mouth of pocket `pocketId`, as a drag on the cloth
+/// would, and lets the aim picture follow.
+bool AimIntoPocket(GameOnScreen& game, int pocketId) {
+    const auto table = Game::TableDescription::Load(Game::TableDescription::DefaultPath());
+    Game::GameResponse* response = Game::GameResponse::InstanceIfAlive();
+    if (!table || !response) return false;
+    const Game::BallController* cue = nullptr;
+    for (const Game::BallController* ball : game.engine().FindObjectsOfType<Game::BallController>())
+        if (ball->isMain) cue = ball;
+    for (const Game::TablePocket& pocket : table->pockets) {
+        if (pocket.id != pocketId || !cue) continue;
+        glm::vec3 dir = pocket.position - cue->transform().position();
+        dir.y = 0.f;
+        response->SetAutoLookAtBall(false);
+        response->SetCueForward(glm::normalize(dir));
+        game.RunFor(0.5);
+        return true;
+    }
+    return false;
 }
 
 BaseWindow* OpenVersusHud(GameOnScreen& game, GameMode mode) {
@@ -218,6 +243,12 @@ std::vector<WindowCase> BuildCases() {
          }},
 
         {"arcade HUD", [](GameOnScreen& g) { return OpenArcadeHud(g, 10005); }},
+        {"arcade HUD, aiming into a pocket",
+         [](GameOnScreen& g) -> BaseWindow* {
+             BaseWindow* hud = OpenArcadeHud(g, 10005);
+             if (!hud || !AimIntoPocket(g, 1)) return nullptr;
+             return g.Shown("BallAimLineWindow");
+         }},
         {"arcade HUD, time level", [](GameOnScreen& g) { return OpenArcadeHud(g, 10010); }},
         {"game menu",
          [](GameOnScreen& g) -> BaseWindow* {
@@ -311,7 +342,9 @@ std::vector<WindowCase> BuildCases() {
 
 GameOnScreen::GameOnScreen(glm::ivec2 screen, int language) : m_Screen(screen), m_Language(language) {
     SetScreen(screen);
+    // The launcher's modules but graphics: touches and keys, and the table's physics.
     engine().AddModule<Engine::Input>();
+    engine().AddModule<Engine::PhysicsWorld>();
     Game::GuideHelper::activeGuide = true;  // a newcomer meets the tutorial
     Game::Scene::SceneHooks::ResetForTests();
     App::RegisterGameScenes(engine());
