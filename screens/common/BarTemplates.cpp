@@ -1,9 +1,11 @@
 #include "screens/common/BarTemplates.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
-#include "framework/Localization/LocalizationAgent.h"
 #include "screens/common/CoinBar.h"
 #include "screens/common/EnergyBar.h"
 #include "screens/common/TemplatePalette.h"
@@ -19,14 +21,7 @@ using Palette::kYellow;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
-using Engine::UI::UILabel;
 using UI::Core::TemplateKit;
-
-/// The label shows word `id` and follows the language.
-UILabel& Localize(UILabel& label, int id) {
-    label.sceneObject().AddComponent<LocalizationAgent>().textId = id;
-    return label;
-}
 
 /// The bar's body: dark strip, icon on the left, the white number and, when named, the plus button.
 SceneObject& Bar(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos, const char* icon,
@@ -68,10 +63,14 @@ SceneObject& BarTemplates::BuildFreeCoinButton(TemplateKit& kit, SceneObject& pa
     b.AddComponent<Engine::UI::UIBoxCollider>();
     b.AddComponent<Engine::UI::UIButton>();
     kit.Sprite(b, "icon", "Common", "icon_play", {-118, 5}, {56, 56}, depth + 2);
-    Localize(TemplateKit::Bold(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2)), 30011);
-    Localize(TemplateKit::Bold(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2)), 30010);
+    TemplateKit::Bold(
+        TemplateKit::Localize(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2), 30011));
+    TemplateKit::Bold(
+        TemplateKit::Localize(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2), 30010));
     SceneObject& cooling = kit.Object("label_free_coin_cooling", b);
-    TemplateKit::Bold(kit.Label(cooling, "Label", "in 00:00", {26, 5}, 34, depth + 2)).SetColor(kYellow);
+    TemplateKit::Bold(TemplateKit::Localize(kit.Label(cooling, "Label", "", {26, 5}, 34, depth + 2),
+                                            FreeCoinButton::kCoolingWord, std::vector<std::string>{"00:00"}))
+        .SetColor(kYellow);
     b.FindChild("label_free_coin_ready")->SetActive(false);
     cooling.SetActive(false);
     b.AddComponent<FreeCoinButton>();

@@ -1,9 +1,13 @@
 #include "screens/results/GameLoseReliveWindow.h"
 
+#include <string>
+#include <vector>
+
 #include "data/DataMgr.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/Localization/LocalizationAgent.h"
 #include "framework/Sound/SoundHelper.h"
 #include "framework/Util/GameUtil.h"
 #include "match/GameHelper.h"
@@ -24,9 +28,19 @@ namespace Game::Screens {
 namespace {
 
 using Widgets::Word;
+
+/// Tip when the listener refuses the relive.
+constexpr int kReliveFailedWord = 40044;
+
 void SetText(Engine::SceneObject* root, const char* path, const std::string& text) {
     if (Engine::SceneObject* go = root->FindChild(path))
         if (auto* l = go->GetComponent<Engine::UI::UILabel>()) l->SetText(text);
+}
+/// The label shows word `word` with one empty argument and follows the language.
+void SetWord(Engine::SceneObject* root, const char* path, int word) {
+    if (Engine::SceneObject* go = root->FindChild(path))
+        if (auto* l = go->GetComponent<Engine::UI::UILabel>())
+            LocalizationAgentOf(*l).SetText(word, std::vector<std::string>{""});
 }
 }  // namespace
 
@@ -37,7 +51,7 @@ bool GameLoseReliveWindow::ReliveForCoins(int price) {
             GameListener* listener = GameListener::Current();
             return listener && listener->Relive();
         },
-        "relive failed!");
+        kReliveFailedWord);
 }
 
 void GameLoseReliveWindow::OnInitProperty(UI::UIWindowProperty& property) {
@@ -55,11 +69,11 @@ void GameLoseReliveWindow::OnBeforeShow(const UI::ShowData& data) {
     const LevelSetInfoDetail* rules = m_Info ? m_Info->levelSetInfoDetail : nullptr;
     const bool time = rules && rules->LevelType() != 0;
     Engine::SceneObject* go = gameObject();
-    SetText(go, "bg/label_title", Word(14));
+    if (Engine::UI::UILabel* title = Widgets::LabelAt(go, "bg/label_title")) Widgets::SetWord(title, 14);
     if (Engine::SceneObject* icon = go->FindChild("bg/icon_relive_reward"))
         if (auto* s = icon->GetComponent<Engine::UI::UISprite>())
             s->SetSpriteName(time ? "时间icon" : "杆数");
-    SetText(go, "bg/label_relive_reward_pre", Engine::Format(Word(time ? 7 : 45), ""));
+    SetWord(go, "bg/label_relive_reward_pre", time ? 7 : 45);
     SetText(go, "bg/label_relive_reward",
             "[00FF00]+" +
                 (time ? GameUtil::TimeSecondsToString(player.PlayerRtime(), false)
@@ -86,8 +100,10 @@ void GameLoseReliveWindow::ReliveByWatchVideo() {
     const ScreenServices& services = ScreenServices::Get();
     if (!services.canWatchVideo || !services.canWatchVideo()) {
         auto box = std::make_shared<UI::MessageBoxContent>();
-        box->content = Engine::Format(Word(20), "\n");
-        box->okText = Word(40);
+        box->contentWord = 20;
+        box->contentArgs = std::vector<std::string>{"\n"};
+        box->okWord = 40;
+        box->cancelWord = -1;
         box->cancelText = "";
         box->onOkClick = [] {};
         UI::MessageBox::Show(box, true);

@@ -90,6 +90,59 @@ TEST(TableSceneLauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
     stbi_image_free(rgb);
 }
 
+// Level 10017 doubles pocket 1 in round 1: through the real window the pocket's lower right rim (the
+// side the HUD's menu button leaves open) glows warm in round 1 while its mouth stays dark, and in
+// round 2, after ball 1 went down there, it no longer glows.
+TEST(TableSceneLauncherTest, TheDoublePocketGlowsRoundAClearMouthOnlyInTheRoundItsListNames) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
+    const std::string scripts = std::string(POOL_TEST_SOURCE_DIR) + "/tests/app/scripts/";
+    constexpr int kW = 1280, kH = 720;
+    // The table camera looks straight down at z 0.7, 12.1 units from the middle to the top of the screen
+    // (the table fitted clear of the HUD).
+    const float k = kH / (2.f * 12.1f), R = 0.85f;
+    const float cx = kW / 2.f - 15.8f * k, cy = kH / 2.f - (8.05f - 0.7f) * k;  // pocket 1 at (-15.8, 8.05)
+    struct Shot {
+        const char* script;
+        int frames;
+        float rimRed = 0.f, mouthBrightest = 0.f;
+    };
+    Shot shots[] = {{"effects-aim-away.txt", 60}, {"effects-sequence.txt", 330}};
+    for (Shot& shot : shots) {
+        const std::string png = (dir / (std::string(shot.script) + ".png")).string();
+        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --frames " +
+                          std::to_string(shot.frames) + " --width 1280 --height 720 --data-dir \"" +
+                          (dir / shot.script).string() + "\" --screenshot \"" + png + "\""),
+                  0)
+            << shot.script;
+        int w = 0, h = 0, n = 0;
+        unsigned char* rgb = stbi_load(png.c_str(), &w, &h, &n, 3);
+        ASSERT_NE(rgb, nullptr);
+        ASSERT_EQ(w, kW);
+        // The quarter towards the table's middle (right and down on the screen).
+        auto sample = [&](float from, float to, auto&& take) {
+            for (float rr = from; rr <= to; rr += 0.05f)
+                for (int deg = 10; deg <= 80; deg += 5) {
+                    const float a = static_cast<float>(deg) * 3.14159265f / 180.f;
+                    const int x = static_cast<int>(cx + rr * R * k * std::cos(a));
+                    const int y = static_cast<int>(cy + rr * R * k * std::sin(a));
+                    take(rgb + (static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 3);
+                }
+        };
+        int count = 0;
+        sample(1.15f, 1.5f, [&](const unsigned char* p) { shot.rimRed += p[0], ++count; });
+        shot.rimRed /= static_cast<float>(count);
+        sample(0.f, 0.8f, [&](const unsigned char* p) {
+            shot.mouthBrightest = std::max<float>(shot.mouthBrightest, std::max({p[0], p[1], p[2]}));
+        });
+        stbi_image_free(rgb);
+    }
+    EXPECT_GT(shots[0].rimRed, shots[1].rimRed + 60.f) << "round 1's double pocket glows";
+    EXPECT_LT(shots[0].mouthBrightest, 40.f) << "the glow leaves the mouth dark";
+    EXPECT_LT(shots[1].mouthBrightest, 40.f);
+}
+
 // The stroke, the pot and the win sound over the music: what reaches the sound device never clips.
 TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
@@ -158,23 +211,33 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     };
     const std::string badScript = notAFolder + "_script";
     std::ofstream(badScript) << "# a stroke\n10 key Space\n12 press 3 4\n";
-    const Case cases[] = {{"--frames 0", 2, "--frames needs a positive number"},
-                          {"--play x", 2, "--play needs a level id"},
-                          {"--play 10001 --scene table", 2, "cannot go together"},
-                          {"--guide --frames 1", 2, "--guide goes with --play"},
-                          {"--versus computer", 2, "--versus needs ai or player"},
-                          {"--versus ai --play 10001", 2, "--versus goes without --play"},
-                          {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
-                          {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
-                          {"--frames x", 2, "--frames needs a positive number"},
-                          {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
-                          {"--width", 2, "missing value after --width"},
-                          {"--bogus", 2, "unknown argument --bogus"},
-                          {"--bogus 1", 2, "unknown argument --bogus"},
-                          {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
-                          {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
-                          {"--frames 1 --data-dir \"" + notAFolder + "/data\"", 2, "cannot use --data-dir"},
-                          {"--help", 0, ""}};
+    // A key name of 2 MB: the error shows a short prefix of it, not the whole line.
+    const std::string hugeKeyScript = notAFolder + "_huge";
+    std::ofstream(hugeKeyScript) << "10 key " << std::string(2 << 20, 'K') << "\n";
+    const std::string scriptFolder = notAFolder + "_folder";
+    std::filesystem::create_directories(scriptFolder);
+    const Case cases[] = {
+        {"--frames 0", 2, "--frames needs a positive number"},
+        {"--play x", 2, "--play needs a level id"},
+        {"--play 10001 --scene table", 2, "cannot go together"},
+        {"--guide --frames 1", 2, "--guide goes with --play"},
+        {"--versus computer", 2, "--versus needs ai or player"},
+        {"--versus ai --play 10001", 2, "--versus goes without --play"},
+        {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
+        {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
+        {"--play 10001 --input \"" + hugeKeyScript + "\"", 2,
+         "line 1: unknown key KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK... (2097152 characters)"},
+        {"--play 10001 --input \"" + scriptFolder + "\"", 2, "it is a folder, not a script"},
+        {"--play 12345 --frames 600", 2, "--play: no level 12345 in the game's layouts"},
+        {"--frames x", 2, "--frames needs a positive number"},
+        {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
+        {"--width", 2, "missing value after --width"},
+        {"--bogus", 2, "unknown argument --bogus"},
+        {"--bogus 1", 2, "unknown argument --bogus"},
+        {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
+        {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
+        {"--frames 1 --data-dir \"" + notAFolder + "/data\"", 2, "cannot use --data-dir"},
+        {"--help", 0, ""}};
     const auto errors =
         std::filesystem::temp_directory_path() / ("pool_gfx_launcher_errors_" + std::to_string(getpid()));
     for (const Case& c : cases) {
@@ -183,11 +246,16 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
         std::ifstream in(errors);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text.substr(0, 2000);
+        if (c.status == 2 && c.args.find("--play 12345") == std::string::npos) {
+            EXPECT_LT(text.size(), 2000u) << c.args;  // a refusal is a few lines, whatever the input held
+        }
     }
     std::filesystem::remove(errors);
     std::filesystem::remove(notAFolder);
     std::filesystem::remove(badScript);
+    std::filesystem::remove(hugeKeyScript);
+    std::filesystem::remove(scriptFolder);
     EXPECT_FALSE(std::filesystem::exists("--help")) << "a flag became the screenshot's file name";
 }
 

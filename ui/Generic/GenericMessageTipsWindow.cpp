@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/Localization/LocalizationManager.h"
+#include "framework/MsgEvent/MessageCenter.h"
+#include "framework/MsgEvent/MessageType.h"
 
 namespace Game::UI::Generic {
 
@@ -22,6 +26,25 @@ void GenericMessageTipsWindow::OnInit() {
     m_Pos_Middle = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_TopCenter/pos_tip"));
     m_Pos_BottomRight = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_BottomRight/pos_tip"));
     HideBackground();
+    MsgEvent::MessageCenter::Instance()->AddListener(
+        MsgEvent::MessageType::OnLanguageChanged,
+        MsgEvent::MessageHandler::Bind(this, &GenericMessageTipsWindow::OnLanguageChanged), -1);
+}
+
+void GenericMessageTipsWindow::OnDestroyWindow() {
+    if (auto* bus = MsgEvent::MessageCenter::InstanceNotAutoCreate())
+        bus->RemoveListener(
+            MsgEvent::MessageType::OnLanguageChanged,
+            MsgEvent::MessageHandler::Bind(this, &GenericMessageTipsWindow::OnLanguageChanged));
+}
+
+void GenericMessageTipsWindow::OnLanguageChanged(MsgEvent::MessageEvent&) {
+    if (m_Word >= 0 && m_ShowState != ShowState::Hide) SetTipText(WordText());
+}
+
+std::string GenericMessageTipsWindow::WordText() const {
+    std::string text = LocalizationManager::GetWordMsgByID(m_Word).value_or("");
+    return m_WordArgs && !m_WordArgs->empty() ? Engine::FormatList(text, *m_WordArgs) : text;
 }
 
 void GenericMessageTipsWindow::HideBackground() {
@@ -44,30 +67,47 @@ void GenericMessageTipsWindow::SetAlpha(float alpha) {
     if (auto* w = bg ? bg->GetComponent<Engine::UI::UIWidget>() : nullptr) w->SetAlpha(alpha);
 }
 
+void GenericMessageTipsWindow::SetTipText(const std::string& tips) {
+    Engine::SceneObject* bg = m_TipsBg.Get();
+    Engine::SceneObject* labelObject = m_TipsLabel.Get();
+    auto* label = labelObject ? labelObject->GetComponent<Engine::UI::UILabel>() : nullptr;
+    if (!label) return;
+    // One line while it fits, else wrapped lines of the widest text that keeps the tip on screen.
+    const int maxText = m_Corner ? kMaxCornerTextWidth : kMaxMiddleTextWidth;
+    label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeFreely);
+    label->SetText(tips);
+    if (label->printedSize().x > static_cast<float>(maxText)) {
+        label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeHeight);
+        label->SetAlignment(Engine::UI::UILabel::Alignment::Center);
+        label->SetWidth(maxText);
+    }
+    // The background grows with its lines; the corner tip's holder lies kCornerInset from the right
+    // edge, so a wider tip moves left.
+    if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
+        const glm::vec2 size = label->printedSize();
+        const int width = std::max(kMinWidth, static_cast<int>(size.x) + kPadding.x);
+        sprite->SetDimensions(width, std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y));
+        m_Shift = m_Corner ? std::min(0.f, kCornerInset - kEdgeMargin - width * 0.5f) : 0.f;
+        if (bg->parent() == (m_Corner ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get()))
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f, 0.f));
+    }
+}
+
+void GenericMessageTipsWindow::ShowWordTips(int word, std::optional<std::vector<std::string>> args,
+                                            MessageTipStyle style, float duration, float fadeInTime,
+                                            float fadeOutTime) {
+    m_Word = word;
+    m_WordArgs = std::move(args);
+    ShowTips(WordText(), style, duration, fadeInTime, fadeOutTime);
+    m_Word = word;  // ShowTips forgets the word of the line before
+}
+
 void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle style, float duration,
                                         float fadeInTime, float fadeOutTime) {
+    m_Word = -1;
     Engine::SceneObject* bg = m_TipsBg.Get();
-    const bool corner = style == MessageTipStyle::BottomRight;
-    int bgWidth = kMinWidth;
-    if (Engine::SceneObject* labelObject = m_TipsLabel.Get()) {
-        if (auto* label = labelObject->GetComponent<Engine::UI::UILabel>()) {
-            // One line while it fits, else wrapped lines of the widest text that keeps the tip on screen.
-            const int maxText = corner ? kMaxCornerTextWidth : kMaxMiddleTextWidth;
-            label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeFreely);
-            label->SetText(tips);
-            if (label->printedSize().x > static_cast<float>(maxText)) {
-                label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeHeight);
-                label->SetAlignment(Engine::UI::UILabel::Alignment::Center);
-                label->SetWidth(maxText);
-            }
-            // The background grows with its lines.
-            if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
-                const glm::vec2 size = label->printedSize();
-                bgWidth = std::max(kMinWidth, static_cast<int>(size.x) + kPadding.x);
-                sprite->SetDimensions(bgWidth, std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y));
-            }
-        }
-    }
+    m_Corner = style == MessageTipStyle::BottomRight;
+    SetTipText(tips);
     m_ShowTime = m_FadeInPercent = m_FadeOutPercent = 0.f;
     if (bg) {
         bg->SetActive(true);
@@ -75,9 +115,7 @@ void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle
             style == MessageTipStyle::BottomRight ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get();
         if (anchor) {
             bg->SetParent(anchor, false);
-            // The corner tip's holder lies kCornerInset from the right edge: a wider tip moves left.
-            const float shift = corner ? std::min(0.f, kCornerInset - kEdgeMargin - bgWidth * 0.5f) : 0.f;
-            bg->transform().SetLocalPosition(glm::vec3(shift, 0.f, 0.f));
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f, 0.f));
         }
     }
     m_LifeTime = duration;

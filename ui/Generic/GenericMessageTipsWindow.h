@@ -2,12 +2,18 @@
 // The toast: a line (wrapped when too wide for the screen) that fades in, stays, fades out and hides its
 // window, on real time (it also runs while the game is paused). A new line while one is on screen replaces it
 // at full alpha.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "ui/Core/BaseWindow.h"
+
+namespace Game::MsgEvent {
+class MessageEvent;
+}
 
 namespace Game::UI {
 
@@ -32,6 +38,10 @@ public:
 
     void ShowTips(const std::string& tips, MessageTipStyle style, float duration, float fadeInTime,
                   float fadeOutTime);
+    /// As above with word `word` (formatted with `args`), rewritten when the language changes while the
+    /// line is on screen.
+    void ShowWordTips(int word, std::optional<std::vector<std::string>> args, MessageTipStyle style,
+                      float duration, float fadeInTime, float fadeOutTime);
     /// Advances the toast by `step` seconds of real time.
     void UpdateTips(float step);
 
@@ -44,10 +54,15 @@ protected:
     void OnInit() override;
     void OnUpdate() override;
     void OnAfterHide() override;
+    void OnDestroyWindow() override;
 
 private:
     void SetAlpha(float alpha);
     void HideBackground();
+    /// The line's text, wrapped to the screen, with the background grown to it.
+    void SetTipText(const std::string& tips);
+    void OnLanguageChanged(MsgEvent::MessageEvent& msg);
+    std::string WordText() const;
 
     Engine::Ref<Engine::SceneObject> m_TipsBg;
     Engine::Ref<Engine::SceneObject> m_TipsLabel;
@@ -60,6 +75,10 @@ private:
     Engine::Ref<Engine::SceneObject> m_Pos_Middle;
     Engine::Ref<Engine::SceneObject> m_Pos_BottomRight;
     ShowState m_ShowState = ShowState::Hide;
+    bool m_Corner = false;  ///< the line shows in the bottom right corner
+    float m_Shift = 0.f;    ///< the background's offset from its holder, to stay on screen
+    int m_Word = -1;        ///< word of the line on screen; -1: a text given as it is
+    std::optional<std::vector<std::string>> m_WordArgs;
 };
 
 }  // namespace Generic
