@@ -209,15 +209,17 @@ void BuildLevelItem(SceneObject& root) {
     SceneObject& ball = kit.Sprite(root, "sp_ball", "Balls", "台球_黄", {0, 30}, {190, 190}, 3).sceneObject();
     UILabel& title = Bold(kit.Label(ball, "title", "1", {0, 0}, 64, 5), Color(0, 0, 0, 0.7f));
     title.SetEffectStyle(UILabel::Effect::Outline);
+    // The outlines go with the stars: a locked level shows neither.
+    SceneObject& outlines = kit.Object("stars_bg", root, {0, -112});
     SceneObject& stars = kit.Object("stars", root, {0, -112});
     for (int i = 0; i < 3; ++i) {
-        kit.Sprite(root, "star_bg_" + std::to_string(i), "Common", "3_star_2", {-72.f + 72.f * i, -112},
+        kit.Sprite(outlines, "star_bg_" + std::to_string(i), "Common", "3_star_2", {-72.f + 72.f * i, 0},
                    {64, 64}, 4);
         kit.Sprite(stars, "star_" + std::to_string(i), "Common", "3_star_1", {-72.f + 72.f * i, 0}, {64, 64},
                    5);
     }
-    SceneObject& mask =
-        kit.Sprite(root, "mask_lock", "Common", "white", {0, 0}, {280, 310}, 8, true).sceneObject();
+    SceneObject& mask = kit.Sprite(root, "mask_lock", "Common", "panel_dark", {0, 0}, {280, 310}, 8, true)
+                            .sceneObject();  // the card's corners
     mask.GetComponent<UISprite>()->SetColor(Color(0.02f, 0.05f, 0.1f, 0.62f));
     mask.AddComponent<Engine::UI::UIBoxCollider>();
     kit.Sprite(mask, "sp_lock", "Common", "icon_lock", {78, -40}, {92, 92}, 9);

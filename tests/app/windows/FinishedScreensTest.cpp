@@ -13,8 +13,10 @@
 #include "data/PlayerInfo.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "screens/common/ScreenServices.h"
+#include "screens/lobby/LevelItem.h"
 #include "screens/lobby/LevelListWindow.h"
 #include "screens/shops/FreeCoinButton.h"
 #include "services/Advert/AdvertisementListener.h"
@@ -273,6 +275,29 @@ TEST_F(FinishedScreensTest, EveryScenePlacesThePublisherFacadeAndTheFirstOneStay
     ASSERT_TRUE(game->Tap("GameMenuWindow", "btn_playon"));
     game->EndLevel(true);
     EXPECT_EQ(network->loads, 2);
+}
+
+TEST_F(FinishedScreensTest, LockedLevelItemsShowNoStarOutlinesUnderACoverShapedLikeTheCard) {
+    Start();
+    Player().SetPlayerPassLvMax(10001);
+    ASSERT_TRUE(game->Tap("LobbyWindow", "btn_Arcade"));
+    BaseWindow* list = game->Shown("LevelListWindow");
+    ASSERT_NE(list, nullptr);
+    int checked = 0;
+    for (const Game::Screens::LevelItem* item :
+         list->gameObject()->GetComponentsInChildren<Game::Screens::LevelItem>()) {
+        if (item->levelId != 10002 && item->levelId != 10003) continue;
+        SCOPED_TRACE(item->levelId);
+        const Engine::SceneObject& card = item->sceneObject();
+        const bool locked = item->levelId == 10003;
+        EXPECT_EQ(item->isLock, locked);
+        EXPECT_EQ(card.FindChild("stars_bg")->activeInHierarchy(), !locked);
+        EXPECT_EQ(card.FindChild("mask_lock")->activeInHierarchy(), locked);
+        EXPECT_EQ(card.FindChild("mask_lock")->GetComponent<Engine::UI::UISprite>()->spriteName(),
+                  card.FindChild("bg")->GetComponent<Engine::UI::UISprite>()->spriteName());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace
