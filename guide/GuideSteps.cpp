@@ -54,10 +54,12 @@ SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::
 /// Where the step's bubble points, in the step's own template (design units, 1920 x 1080).
 glm::vec2 BubbleMarker(int id) {
     switch (id) {
+        // The spin panel's ball lies at (0, -20), 440 across: the arrow ends just past the hand's glow
+        // on the target zone, above the bottom mark (draw) or below the top mark (follow).
         case 20012:
-            return {-560.f, 80.f};  // above the marker: left of the spin ball
+            return {0.f, -158.f};
         case 20017:
-            return {-560.f, -40.f};  // below the marker
+            return {0.f, 118.f};
         case 20023:
         case 20028:
             return {0.f, 230.f};  // above the marker: the upper half of the table
@@ -86,8 +88,11 @@ void BuildStep(SceneObject& root, int id) {
     SceneObject& top = Anchor(kit, root, "Anchor_Top", UIAnchor::Side::Top);
     kit.Object("pos_bubble", top, {-6, -118});  // under the clock or cue counter
     SceneObject& right = Anchor(kit, root, "Anchor_Right", UIAnchor::Side::Right);
-    kit.Object("pos_bubble", right, {-236, -60});  // left of the power arm
-    Hand(kit, right, "hand", {-420, -40});         // on the spin panel's mask, right of the ball
+    // The closing steps point at the spin panel's mask right of the ball, where their hand is, with the
+    // bubble left of the glow; the others point at the power arm.
+    const bool closing = id == 20013 || id == 20018;
+    kit.Object("pos_bubble", right, closing ? glm::vec2{-370, -40} : glm::vec2{-236, -60});
+    Hand(kit, right, "hand", {-300, -40});  // clear of the ball and of the power arm
     SceneObject& topRight = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     Hand(kit, topRight, "hand", {-96, -84}, true);  // the spin button sits at the top edge
 }
