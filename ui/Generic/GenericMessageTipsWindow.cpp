@@ -87,9 +87,12 @@ void GenericMessageTipsWindow::SetTipText(const std::string& tips) {
         const glm::vec2 size = label->printedSize();
         const int width = std::max(kMinWidth, static_cast<int>(size.x) + kPadding.x);
         sprite->SetDimensions(width, std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y));
-        m_Shift = m_Corner ? std::min(0.f, kCornerInset - kEdgeMargin - width * 0.5f) : 0.f;
+        // The top tip hangs from its holder below the HUD's top bar and grows downwards.
+        const int height = std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y);
+        m_Shift = m_Corner ? glm::vec2(std::min(0.f, kCornerInset - kEdgeMargin - width * 0.5f), 0.f)
+                           : glm::vec2(0.f, -height * 0.5f);
         if (bg->parent() == (m_Corner ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get()))
-            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f, 0.f));
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f));
     }
 }
 
@@ -115,7 +118,7 @@ void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle
             style == MessageTipStyle::BottomRight ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get();
         if (anchor) {
             bg->SetParent(anchor, false);
-            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f, 0.f));
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f));
         }
     }
     m_LifeTime = duration;

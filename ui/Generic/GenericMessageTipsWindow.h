@@ -25,8 +25,10 @@ class GenericMessageTipsWindow final : public BaseWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/_Generic/Panel_MessageTips";
     enum class ShowState { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
-    /// Design units from the screen's right edge to the centre of the corner tip's holder.
+    /// Design units from the screen's right edge to the centre of the corner tip's holder, and from the
+    /// top edge to the top tip's upper edge (below the play HUD's top bar and its player cards).
     static constexpr float kCornerInset = 330.f;
+    static constexpr float kTopInset = 180.f;
     /// The least room a tip keeps to the screen's edge, and the widest text of one line before it wraps,
     /// at the top centre and in the corner.
     static constexpr float kEdgeMargin = 24.f;
@@ -75,9 +77,9 @@ private:
     Engine::Ref<Engine::SceneObject> m_Pos_Middle;
     Engine::Ref<Engine::SceneObject> m_Pos_BottomRight;
     ShowState m_ShowState = ShowState::Hide;
-    bool m_Corner = false;  ///< the line shows in the bottom right corner
-    float m_Shift = 0.f;    ///< the background's offset from its holder, to stay on screen
-    int m_Word = -1;        ///< word of the line on screen; -1: a text given as it is
+    bool m_Corner = false;   ///< the line shows in the bottom right corner
+    glm::vec2 m_Shift{0.f};  ///< the background's offset from its holder, to stay on screen
+    int m_Word = -1;         ///< word of the line on screen; -1: a text given as it is
     std::optional<std::vector<std::string>> m_WordArgs;
 };
 

@@ -243,6 +243,20 @@ TEST_P(LayoutCheckTest, EveryWidgetOnScreenNoEmptyRibbonAndTheClothClear) {
                     << cls << " draws its aim line away from the cue ball";
             }
         }
+        if (cls == "GamePlayMultiWindow") {
+            // A toast over the versus HUD leaves the player cards readable.
+            for (BaseWindow* other : game.ShownWindows()) {
+                if (Engine::SimpleName(Engine::DemangledName(typeid(*other))) != "GenericMessageTipsWindow")
+                    continue;
+                for (const Drawn& tip : DrawnWidgets(*other)) {
+                    for (const Drawn& d : drawn) {
+                        if (d.path.find("player_status_") == std::string::npos) continue;
+                        EXPECT_FALSE(tip.box.Overlaps(d.box))
+                            << tip.path << " " << tip.box << " covers " << d.path;
+                    }
+                }
+            }
+        }
         if (!IsHud(cls) || !table) continue;
         for (const Drawn& d : drawn) {
             EXPECT_FALSE(d.box.Overlaps(table->cloth))
