@@ -98,12 +98,16 @@ void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStart
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < m_Components.size(); ++i) {
-        Component* c = m_Components[i];
+    if (m_Unstarted.empty()) return;
+    // Index walk: components made by a Start are appended and started in this pass.
+    for (size_t i = 0; i < m_Unstarted.size(); ++i) {
+        Component* c = m_Unstarted[i];
         if (c->m_Started || !c->IsAlive() || c->m_DestroyQueued || !c->isActiveAndEnabled()) continue;
         c->m_Started = true;
         Guard("Start", [&] { c->Start(); });
     }
+    // Inactive or disabled ones wait for a later pass; the dead leave with the next sweep.
+    std::erase_if(m_Unstarted, [](Component* c) { return c->m_Started; });
 }
 
 void Engine::RunFixedSteps() {
@@ -191,6 +195,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
 
 void Engine::RegisterComponent(Component& c) {
     m_Components.push_back(&c);
+    m_Unstarted.push_back(&c);
 }
 
 void Engine::AwakeAndEnable(Component& c) {
@@ -295,6 +300,7 @@ void Engine::FlushDestroyed() {
     if (!m_HasDead) return;
     m_HasDead = false;
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(m_Unstarted, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())
             std::erase_if(o->m_Components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });

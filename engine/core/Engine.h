@@ -183,6 +183,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Component*> m_Components;  ///< every live component, in creation order
+    /// Components not yet started, in creation order: the start passes walk these, not every component.
+    std::vector<Component*> m_Unstarted;
     bool m_HasDestroyQueue = false;
     bool m_HasDead = false;  ///< a component or object died since the lists were last swept
     std::vector<DelayedDestroy> m_DelayedDestroys;
