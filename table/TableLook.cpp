@@ -281,7 +281,7 @@ BallLook TableLook::BuildBall(Engine::Engine& engine, const TableDescription& d,
     o.transform().SetLocalScale(glm::vec3(2.f * r));
     SceneObject& look = Child(engine, "Look", &o, o.layer());
     auto mat = Lit(glm::vec3(1.f), 0.75f, 90.f);
-    mat->mainTexture = TableTextures::Ball(b);
+    mat->mainTexture = TableTextures::SharedBall(b);
     AddRenderer(look, sphere, mat);
     // Turn a number towards the camera above, each ball a little differently.
     float jitter = static_cast<float>((b.id * 37) % 23) - 11.f;

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -179,6 +182,19 @@ std::shared_ptr<Engine::Texture> TableTextures::Ball(const TableBall& ball, int 
     auto texture = std::make_shared<Engine::Texture>(w, h, std::move(pixels));
     texture->SetName("Ball_" + std::to_string(ball.id));
     texture->wrap = Engine::TextureWrap::Clamp;
+    return texture;
+}
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
+    // Keyed by everything the texture is drawn from (the id names it), so a table described with other
+    // colours gets textures of its own.
+    using Key = std::tuple<int, int, int, float, float, float>;
+    static std::mutex s_Lock;
+    static std::map<Key, std::shared_ptr<Engine::Texture>> s_Made;
+    const Key key{ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b};
+    std::lock_guard<std::mutex> lock(s_Lock);
+    auto& texture = s_Made[key];
+    if (!texture) texture = Ball(ball);
     return texture;
 }
 

@@ -204,15 +204,15 @@ private:
         }
         glBindTexture(GL_TEXTURE_2D, t.handle);
         if (t.uploadedVersion != t.version && t.width > 0 && t.height > 0) {
-            // Rows are stored from the top; GL wants the bottom row first.
-            std::vector<std::uint8_t> flipped(t.rgba.size());
+            // Rows are stored from the top; GL wants the bottom row first. Row by row, straight from the
+            // pixels: a flipped copy would hold a second page (4 MB for the glyphs) at every upload.
             const size_t row = static_cast<size_t>(t.width) * 4;
-            for (int y = 0; y < t.height; ++y)
-                std::copy_n(t.rgba.data() + static_cast<size_t>(y) * row, row,
-                            flipped.data() + static_cast<size_t>(t.height - 1 - y) * row);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         flipped.data());
+                         nullptr);
+            for (int y = 0; y < t.height; ++y)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.height - 1 - y, t.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                                t.rgba.data() + static_cast<size_t>(y) * row);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
