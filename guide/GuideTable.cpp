@@ -4,7 +4,7 @@
 #include "framework/Util/GameUtil.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
-#include "screens/GamePlaySingleWindow.h"
+#include "screens/play/GamePlaySingleWindow.h"
 #include "table/BallController.h"
 #include "table/GameResponse.h"
 #include "ui/Core/UIManager.h"
