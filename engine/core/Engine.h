@@ -169,8 +169,11 @@ private:
     void QueueDestroy(SceneObject& object);
     void CallDisableAndDestroy(Component& c);
     void DoSceneLoad(const std::string& name);
+    /// Calls `fn` on each live, started (unless not required), active and enabled component, except
+    /// those whose `skip` flag is set.
     template <class F>
-    void ForEachActiveComponent(const char* where, F&& fn, bool requireStarted = true);
+    void ForEachActiveComponent(const char* where, F&& fn, bool requireStarted = true,
+                                bool Component::*skip = nullptr);
 
     std::unique_ptr<Clock> m_Clock;
     TimeState m_Time;

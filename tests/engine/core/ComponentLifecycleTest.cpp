@@ -130,6 +130,35 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateWhereverTheComponentWasMa
     EXPECT_EQ(waiting.updates, 1);
 }
 
+/// Has a hook for one phase only; the frame stops asking it for the other two.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+/// Inherits its Update from a class that has one.
+class InheritedUpdate : public Recorder {
+public:
+    InheritedUpdate() : Recorder("i") {}
+};
+
+// Components are asked each phase their class has a hook for, every frame, however many phases
+// they have no hook for.
+TEST_F(LifecycleTest, EachPhaseReachesTheComponentsWithAHookForIt) {
+    auto& late = engine.CreateObject("late").AddComponent<LateOnly>();
+    auto& inherited = engine.CreateObject("inherited").AddComponent<InheritedUpdate>();
+    host.Step(3, 0.05);  // two or three fixed steps a frame
+    EXPECT_EQ(late.lateUpdates, 3);
+    EXPECT_EQ(inherited.updates, 3);
+    EXPECT_EQ(inherited.lateUpdates, 3);
+    EXPECT_GE(inherited.fixedUpdates, 6);
+    late.SetEnabled(false);
+    late.SetEnabled(true);
+    host.Step(2);
+    EXPECT_EQ(late.lateUpdates, 5);
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReportAbsent) {
     SceneObject& parent = engine.CreateObject("p");
     SceneObject& child = engine.CreateObject("c", &parent);
