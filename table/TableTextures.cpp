@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -185,17 +186,35 @@ std::shared_ptr<Engine::Texture> TableTextures::Ball(const TableBall& ball, int 
     return texture;
 }
 
-std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
-    // Keyed by everything the texture is drawn from (the id names it), so a table described with other
-    // colours gets textures of its own.
-    using Key = std::tuple<int, int, int, float, float, float>;
+namespace {
+
+/// What each texture is drawn from (the ball's id names it, so it is part of the key): a table
+/// described with other colours gets textures of its own.
+using TextureKey = std::tuple<char, int, int, int, float, float, float>;
+
+std::shared_ptr<Engine::Texture> Kept(const TextureKey& key,
+                                      const std::function<std::shared_ptr<Engine::Texture>()>& make) {
     static std::mutex s_Lock;
-    static std::map<Key, std::shared_ptr<Engine::Texture>> s_Made;
-    const Key key{ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b};
+    static std::map<TextureKey, std::shared_ptr<Engine::Texture>> s_Made;
     std::lock_guard<std::mutex> lock(s_Lock);
     auto& texture = s_Made[key];
-    if (!texture) texture = Ball(ball);
+    if (!texture) texture = make();
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
+    return Kept({'b', ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b},
+                [&] { return Ball(ball); });
+}
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedCloth(const glm::vec3& color) {
+    return Kept({'c', 0, 0, 0, color.r, color.g, color.b}, [&] { return Cloth(color); });
+}
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedWood(const glm::vec3& color) {
+    return Kept({'w', 0, 0, 0, color.r, color.g, color.b}, [&] { return Wood(color); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, int width, int height) {
