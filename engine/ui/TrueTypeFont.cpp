@@ -105,13 +105,15 @@ void TrueTypeFont::ResetPage(int size) {
     if (!m_Texture) m_Texture = std::make_shared<UITextureData>();
     m_Texture->name = "glyphs";
     m_Texture->width = m_Texture->height = size;
-    m_Texture->rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+    // Glyphs are white: the page keeps grey and alpha only, grey 255 over each glyph's box and 0 in
+    // the gaps (what filtering at a glyph's edge blends in), alpha its coverage.
+    m_Texture->channels = 2;
+    m_Texture->rgba.assign(static_cast<size_t>(size) * size * 2, 0);
     // A solid white block for underlines and strikes at the top-left corner.
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            size_t i = (static_cast<size_t>(y) * size + x) * 4;
-            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = m_Texture->rgba[i + 3] =
-                255;
+            const size_t i = (static_cast<size_t>(y) * size + x) * 2;
+            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = 255;
         }
     ++m_Texture->version;
     ++m_Texture->generation;
@@ -174,9 +176,9 @@ const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pi
     stbtt_MakeGlyphBitmap(&info, bitmap.data(), w, h, w, scale, scale, glyph);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            size_t i = (static_cast<size_t>(m_PenY + y) * page + (m_PenX + x)) * 4;
-            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = 255;
-            m_Texture->rgba[i + 3] = bitmap[static_cast<size_t>(y) * w + x];
+            const size_t i = (static_cast<size_t>(m_PenY + y) * page + (m_PenX + x)) * 2;
+            m_Texture->rgba[i] = 255;
+            m_Texture->rgba[i + 1] = bitmap[static_cast<size_t>(y) * w + x];
         }
     ++m_Texture->version;
     const float inv = 1.f / static_cast<float>(page);
