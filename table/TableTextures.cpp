@@ -192,6 +192,8 @@ namespace {
 /// described with other colours gets textures of its own.
 using TextureKey = std::tuple<char, int, int, int, float, float, float>;
 
+constexpr int kSharedBallWidth = 128;
+
 std::shared_ptr<Engine::Texture> Kept(const TextureKey& key,
                                       const std::function<std::shared_ptr<Engine::Texture>()>& make) {
     static std::mutex s_Lock;
@@ -206,7 +208,10 @@ std::shared_ptr<Engine::Texture> Kept(const TextureKey& key,
 
 std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
     return Kept({'b', ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b},
-                [&] { return Ball(ball); });
+                // 128 x 64: a ball is about 25 pixels across at 1280 x 720 and 38 at 1920 x 1080, so the
+                // half of the texture it shows has a texel or more per pixel; the finer levels of a
+                // larger texture would never be sampled (8 MB of pixels for the 16 balls at 512 x 256).
+                [&] { return Ball(ball, kSharedBallWidth); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::SharedCloth(const glm::vec3& color) {

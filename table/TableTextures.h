@@ -15,7 +15,8 @@ public:
     /// Ball texture for the ball's sphere mesh (Engine::Mesh::Sphere mapping), 2:1. Numbered balls carry
     /// their number in two circles on the equator, centred on the model's -x and +x axes, upright along +y.
     static std::shared_ptr<Engine::Texture> Ball(const TableBall& ball, int width = 512);
-    /// The same textures at their default sizes, made on the first ask and kept for the process: every
+    /// The textures a table draws with (the balls at 128 x 64, about a texel a pixel on screen; the
+    /// cloth and wood at their default sizes), made on the first ask and kept for the process: every
     /// table built after the first shares them instead of drawing its balls, cloth and wood again. Any
     /// thread: the cache is locked.
     static std::shared_ptr<Engine::Texture> SharedBall(const TableBall& ball);
