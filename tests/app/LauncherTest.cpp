@@ -229,8 +229,9 @@ TEST_F(LauncherTest, FileSizeLimitReportsTheFailedWriteAndKeepsThePreviousSave) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto output = dir.path() / "out.txt";
-        const pid_t child = Spawn("--data-dir \"" + dir.str() + "\" --frames 90 --width 320 --height 180",
-                                  output, c.limitKiB);
+        const pid_t child =
+            Spawn("--data-dir \"" + dir.str() + "\" --unpaced --frames 90 --width 320 --height 180", output,
+                  c.limitKiB);
         EXPECT_EQ(Wait(child), c.status) << DataTest::ReadFile(output);
         const std::string text = DataTest::ReadFile(output);
         EXPECT_TRUE(Has(text, c.message)) << text;
@@ -284,9 +285,9 @@ TEST_F(LauncherTest, MissingAudioFolderIsAWarningThatNamesIt) {
         if (entry.path().filename() != "Audio")
             std::filesystem::create_directory_symlink(entry.path(), package / entry.path().filename());
     const auto output = dir.path() / "out.txt";
-    const pid_t child =
-        Spawn("--data-dir \"" + (dir.path() / "data").string() + "\" --frames 60 --width 320 --height 180",
-              output, -1, "POOL_PACKAGE_DIR=\"" + package.string() + "\"");
+    const pid_t child = Spawn("--data-dir \"" + (dir.path() / "data").string() +
+                                  "\" --unpaced --frames 60 --width 320 --height 180",
+                              output, -1, "POOL_PACKAGE_DIR=\"" + package.string() + "\"");
     EXPECT_EQ(Wait(child), 0) << DataTest::ReadFile(output);
     const std::string text = DataTest::ReadFile(output);
     EXPECT_TRUE(Has(text, "[warning] Resources.LoadAll: the resource folder " + (package / "Audio").string() +

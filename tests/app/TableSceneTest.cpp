@@ -106,7 +106,7 @@ TEST(TableSceneLauncherTest, TheDoublePocketGlowsRoundAClearMouthOnlyInTheRoundI
     Shot shots[] = {{"effects-aim-away.txt", 60}, {"effects-sequence.txt", 330}};
     for (Shot& shot : shots) {
         const std::string png = (dir / (std::string(shot.script) + ".png")).string();
-        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --frames " +
+        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --unpaced --frames " +
                           std::to_string(shot.frames) + " --width 1280 --height 720 --data-dir \"" +
                           (dir / shot.script).string() + "\" --screenshot \"" + png + "\""),
                   0)
