@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+
+#include "table/KeptTextures.h"
 
 namespace Game {
 namespace {
@@ -89,20 +89,10 @@ std::shared_ptr<Engine::Texture> Strokes(int size, const std::function<float(flo
 /// What a texture is drawn from; each is drawn once per process and shared by every table after.
 using Key = std::tuple<char, int, float, float, int>;
 
-std::shared_ptr<Engine::Texture> Kept(const Key& key,
-                                      const std::function<std::shared_ptr<Engine::Texture>()>& draw) {
-    static std::mutex s_Lock;
-    static std::map<Key, std::shared_ptr<Engine::Texture>> s_Drawn;
-    std::lock_guard<std::mutex> lock(s_Lock);
-    auto& texture = s_Drawn[key];
-    if (!texture) texture = draw();
-    return texture;
-}
-
 }  // namespace
 
 std::shared_ptr<Engine::Texture> EffectTextures::Reticle(int size) {
-    return Kept({'r', size, 0.f, 0.f, 0}, [size] { return DrawReticle(size); });
+    return KeptTexture<Key>({'r', size, 0.f, 0.f, 0}, [size] { return DrawReticle(size); });
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DrawReticle(int size) {
@@ -119,7 +109,7 @@ std::shared_ptr<Engine::Texture> EffectTextures::DrawReticle(int size) {
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::Crown(int size) {
-    return Kept({'c', size, 0.f, 0.f, 0}, [size] { return DrawCrown(size); });
+    return KeptTexture<Key>({'c', size, 0.f, 0.f, 0}, [size] { return DrawCrown(size); });
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DrawCrown(int size) {
@@ -134,7 +124,7 @@ std::shared_ptr<Engine::Texture> EffectTextures::DrawCrown(int size) {
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::Halo(float clear, int size) {
-    return Kept({'h', size, clear, 0.f, 0}, [=] { return DrawHalo(clear, size); });
+    return KeptTexture<Key>({'h', size, clear, 0.f, 0}, [=] { return DrawHalo(clear, size); });
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DrawHalo(float clear, int size) {
@@ -160,7 +150,8 @@ std::shared_ptr<Engine::Texture> EffectTextures::DrawHalo(float clear, int size)
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DashRing(float inner, float outer, int dashes, int size) {
-    return Kept({'d', size, inner, outer, dashes}, [=] { return DrawDashRing(inner, outer, dashes, size); });
+    return KeptTexture<Key>({'d', size, inner, outer, dashes},
+                            [=] { return DrawDashRing(inner, outer, dashes, size); });
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DrawDashRing(float inner, float outer, int dashes,

@@ -8,8 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
-#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +15,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
+#include "table/KeptTextures.h"
 
 namespace Game {
 namespace {
@@ -194,32 +193,23 @@ using TextureKey = std::tuple<char, int, int, int, float, float, float>;
 
 constexpr int kSharedBallWidth = 128;
 
-std::shared_ptr<Engine::Texture> Kept(const TextureKey& key,
-                                      const std::function<std::shared_ptr<Engine::Texture>()>& make) {
-    static std::mutex s_Lock;
-    static std::map<TextureKey, std::shared_ptr<Engine::Texture>> s_Made;
-    std::lock_guard<std::mutex> lock(s_Lock);
-    auto& texture = s_Made[key];
-    if (!texture) texture = make();
-    return texture;
-}
-
 }  // namespace
 
 std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
-    return Kept({'b', ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b},
-                // 128 x 64: a ball is about 25 pixels across at 1280 x 720 and 38 at 1920 x 1080, so the
-                // half of the texture it shows has a texel or more per pixel; the finer levels of a
-                // larger texture would never be sampled (8 MB of pixels for the 16 balls at 512 x 256).
-                [&] { return Ball(ball, kSharedBallWidth); });
+    return KeptTexture<TextureKey>(
+        {'b', ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b},
+        // 128 x 64: a ball is about 25 pixels across at 1280 x 720 and 38 at 1920 x 1080, so the
+        // half of the texture it shows has a texel or more per pixel; the finer levels of a
+        // larger texture would never be sampled (8 MB of pixels for the 16 balls at 512 x 256).
+        [&] { return Ball(ball, kSharedBallWidth); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::SharedCloth(const glm::vec3& color) {
-    return Kept({'c', 0, 0, 0, color.r, color.g, color.b}, [&] { return Cloth(color); });
+    return KeptTexture<TextureKey>({'c', 0, 0, 0, color.r, color.g, color.b}, [&] { return Cloth(color); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::SharedWood(const glm::vec3& color) {
-    return Kept({'w', 0, 0, 0, color.r, color.g, color.b}, [&] { return Wood(color); });
+    return KeptTexture<TextureKey>({'w', 0, 0, 0, color.r, color.g, color.b}, [&] { return Wood(color); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, int width, int height) {
