@@ -110,6 +110,10 @@ void MultiPlayerGameListener::ExitLevel() {
     if (MatchHooks::Get().loadLobby) MatchHooks::Get().loadLobby(MatchHooks::LobbyShow::Normal);
 }
 
+void MultiPlayerGameListener::AskResetGame(bool /*animate*/, bool /*pauseGame*/) {
+    ResetLevel();
+}
+
 void MultiPlayerGameListener::ResetLevel() {
     GameHelper::StartGameWithGameMode(GlobalData::playMode);
 }
