@@ -7,7 +7,7 @@
 #include "data/DataMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "screens/GamePlayWindowBase.h"
+#include "screens/play/GamePlayWindowBase.h"
 
 namespace Game::UI::Guide {
 

@@ -5,7 +5,7 @@
 #include "framework/Util/GameUtil.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
-#include "screens/GamePlaySingleWindow.h"
+#include "screens/play/GamePlaySingleWindow.h"
 #include "table/BallController.h"
 #include "table/CueController.h"
 #include "table/CueControllerData.h"

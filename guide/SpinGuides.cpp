@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "screens/BallHitPoint.h"
-#include "screens/GamePlayWindowBase.h"
+#include "screens/play/BallHitPoint.h"
+#include "screens/play/GamePlayWindowBase.h"
 
 namespace Game::UI::Guide {
 

@@ -1,7 +1,7 @@
 #include "guide/StrokeGuides.h"
 
-#include "screens/BallArm.h"
-#include "screens/GamePlayWindowBase.h"
+#include "screens/play/BallArm.h"
+#include "screens/play/GamePlayWindowBase.h"
 
 namespace Game::UI::Guide {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "framework/Routine/GameSystem.h"
 #include "framework/Sound/SoundManager.h"
-#include "screens/LobbyPopups.h"
+#include "screens/lobby/LobbyPopups.h"
 
 namespace App {
 namespace {

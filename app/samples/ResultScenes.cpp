@@ -15,7 +15,7 @@
 #include "match/GameHelper.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
-#include "screens/GetCoinWindow.h"
+#include "screens/results/GetCoinWindow.h"
 #include "table/GameResponse.h"
 
 namespace App {

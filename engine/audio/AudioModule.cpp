@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixLimiter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
@@ -24,20 +25,26 @@ int ToMixVolume(float volume) {
 
 }  // namespace
 
-/// Counts the frames the device takes; the mixer's post-mix hook runs on the device's thread.
-struct AudioModule::MixCounter {
+/// The mixer's post-mix hook, on the device's thread: limits the summed voices, then counts the frames
+/// the device takes.
+struct AudioModule::MixOutput {
+    MixOutput(int frequency, int channels) : limiter(frequency, channels) {}
+
+    MixLimiter limiter;  ///< device thread only
     std::mutex mutex;
     std::condition_variable mixed;
     std::uint64_t frames = 0;
-    int bytesPerFrame = 1;
 
-    static void PostMix(void* self, Uint8* /*stream*/, int bytes) {
-        auto* counter = static_cast<MixCounter*>(self);
+    static void PostMix(void* self, Uint8* stream, int bytes) {
+        auto* output = static_cast<MixOutput*>(self);
+        const auto frameBytes = sizeof(float) * static_cast<std::size_t>(output->limiter.channels());
+        const std::size_t frames = static_cast<std::size_t>(std::max(0, bytes)) / frameBytes;
+        output->limiter.Process(reinterpret_cast<float*>(stream), frames);
         {
-            std::lock_guard lock(counter->mutex);
-            counter->frames += static_cast<std::uint64_t>(bytes / counter->bytesPerFrame);
+            std::lock_guard lock(output->mutex);
+            output->frames += frames;
         }
-        counter->mixed.notify_all();
+        output->mixed.notify_all();
     }
 };
 
@@ -50,7 +57,9 @@ AudioModule::AudioModule(Settings settings) {
         return;
     }
     const bool firstOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
-    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, settings.channels, settings.bufferSamples) != 0) {
+    // Float mixing: the mixer sums voices without clamping, and the limiter brings the sum under full
+    // scale before SDL converts it to whatever the device takes.
+    if (Mix_OpenAudio(settings.frequency, AUDIO_F32SYS, settings.channels, settings.bufferSamples) != 0) {
         if (!g_FailureLogged)
             Log::Warning(
                 Format("AudioModule: cannot open the audio device ({0}); sound is off", Mix_GetError()));
@@ -58,16 +67,22 @@ AudioModule::AudioModule(Settings settings) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    m_Open = true;
-    if (firstOpen) ++g_Generation;
     Uint16 format = 0;
     Mix_QuerySpec(&m_Frequency, &format, &m_Channels);
+    if (format != AUDIO_F32SYS) {  // the mixer keeps the format asked for; anything else is a broken build
+        if (!g_FailureLogged) Log::Warning("AudioModule: the mixer did not open in float; sound is off");
+        g_FailureLogged = true;
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_Open = true;
+    if (firstOpen) ++g_Generation;
     const int voices = std::clamp(settings.voices, 1, kMaxVoices);
     Mix_AllocateChannels(voices);
     m_Serials.assign(static_cast<size_t>(voices), 0);
-    m_Mixed = std::make_unique<MixCounter>();
-    m_Mixed->bytesPerFrame = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * m_Channels);
-    Mix_SetPostMix(&MixCounter::PostMix, m_Mixed.get());
+    m_Mixed = std::make_unique<MixOutput>(m_Frequency, m_Channels);
+    Mix_SetPostMix(&MixOutput::PostMix, m_Mixed.get());
 }
 
 AudioModule::~AudioModule() {
@@ -100,8 +115,26 @@ int AudioModule::DeviceGeneration() {
     return g_Generation;
 }
 
+void AudioModule::OnFrameStart() {
+    m_StartsThisFrame.clear();
+}
+
+bool AudioModule::TakeStart(Mix_Chunk* chunk) {
+    auto it = std::find_if(m_StartsThisFrame.begin(), m_StartsThisFrame.end(),
+                           [chunk](const auto& entry) { return entry.first == chunk; });
+    if (it == m_StartsThisFrame.end()) {
+        m_StartsThisFrame.emplace_back(chunk, 1);
+        return true;
+    }
+    if (it->second >= kMaxStartsPerClipPerFrame) return false;
+    ++it->second;
+    return true;
+}
+
 AudioModule::Voice AudioModule::Play(Mix_Chunk* chunk, bool loop, float volume) {
     if (!m_Open || !chunk) return {};
+    // Copies of one clip started together sound as one louder copy: past a few, they add only level.
+    if (!TakeStart(chunk)) return {};
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(m_Serials.size()) < kMaxVoices) {
         // Every channel is busy: the game's effect pool has no cap, so the mixer grows with it.

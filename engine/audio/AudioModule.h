@@ -1,9 +1,12 @@
 #pragma once
 // The audio device: opens the mixer when added to the engine and closes it when the engine goes.
+// Voices are mixed in float and the sum limited under full scale (MixLimiter), so the output never
+// clips however many sounds meet.
 // Opening may fail (no sound device, no driver): that is logged once per process and everything that
 // plays sound then plays nothing. Main thread only; one engine with audio at a time.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,8 +41,11 @@ public:
         int channel = -1;
         std::uint64_t serial = 0;
     };
-    /// Starts the chunk on a free channel; an empty voice when audio is off or no channel could be had.
-    /// `volume` is 0..1.
+    /// Most starts of one chunk within one frame; further starts of it that frame are refused.
+    static constexpr int kMaxStartsPerClipPerFrame = 3;
+
+    /// Starts the chunk on a free channel; an empty voice when audio is off, no channel could be had, or
+    /// the chunk already started kMaxStartsPerClipPerFrame times this frame. `volume` is 0..1.
     Voice Play(Mix_Chunk* chunk, bool loop, float volume);
     /// True while that play still sounds (its channel was not taken over since).
     bool IsPlaying(const Voice& voice) const;
@@ -54,16 +60,22 @@ public:
     /// when the device is not open. The wait ends on the device's own progress, never on a timer.
     bool WaitForFramesMixed(std::uint64_t frames) const;
 
+    /// Start of every frame: the per-frame start counts begin again.
+    void OnFrameStart() override;
+
 private:
     bool Owns(const Voice& voice) const;
-    struct MixCounter;
+    /// Counts a start of `chunk` in this frame; false when it has had its share.
+    bool TakeStart(Mix_Chunk* chunk);
+    struct MixOutput;
 
     bool m_Open = false;
     int m_Frequency = 0;
     int m_Channels = 0;
     std::vector<std::uint64_t> m_Serials;  ///< per mixer channel: serial of the play that holds it
     std::uint64_t m_NextSerial = 1;
-    std::unique_ptr<MixCounter> m_Mixed;  ///< filled by the device's thread after each mixed buffer
+    std::vector<std::pair<Mix_Chunk*, int>> m_StartsThisFrame;  ///< chunk, starts; main thread
+    std::unique_ptr<MixOutput> m_Mixed;  ///< limits and counts each mixed buffer on the device's thread
 };
 
 }  // namespace Engine

@@ -3,8 +3,11 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,10 +25,11 @@ std::string PoolBinary() {
 }
 
 /// Runs the launcher with no display and no video driver chosen: it must pick the offscreen driver.
-/// Its error output goes to `errors` when given.
-int RunPool(const std::string& arguments, const std::string& errors = "/dev/null") {
-    std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY \"" + PoolBinary() + "\" " +
-                          arguments + " > /dev/null 2> \"" + errors + "\"";
+/// Its error output goes to `errors` when given; `environment` adds NAME=value words.
+int RunPool(const std::string& arguments, const std::string& errors = "/dev/null",
+            const std::string& environment = "") {
+    std::string command = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY " + environment + " \"" +
+                          PoolBinary() + "\" " + arguments + " > /dev/null 2> \"" + errors + "\"";
     return std::system(command.c_str());
 }
 
@@ -82,22 +86,39 @@ TEST(TableSceneLauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
     stbi_image_free(rgb);
 }
 
+// The stroke, the pot and the win sound over the music: what reaches the sound device never clips.
 TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
     TestSupport::TempDir temp;
     const auto& dir = temp.path();
     const std::string script = (dir / "win.txt").string(), log = (dir / "log.txt").string();
+    const std::string mix = (dir / "mix.raw").string();
     // The round opens aimed at the black, which lies straight before a corner: 0.8 power, then strike.
     std::ofstream(script) << "30 key Up\n32 key Up\n34 key Space\n";
     ASSERT_EQ(
         RunPool("--play 10001 --input \"" + script +
                     "\" --frames 200 --width 640 --height 360 --data-dir \"" + (dir / "data").string() + "\"",
-                log),
+                log, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=\"" + mix + "\""),
         0);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Game is Win!"), std::string::npos) << text;
     EXPECT_EQ(text.find("Game is Fail"), std::string::npos);
+
+    // The mixer's output is 32-bit float frames; full scale is 1.
+    std::ifstream raw(mix, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 44100u * 8);  // more than a second of stereo output
+    float peak = 0.f;
+    long clipped = 0;
+    for (size_t i = 0; i + sizeof(float) <= bytes.size(); i += sizeof(float)) {
+        float sample = 0.f;
+        std::memcpy(&sample, bytes.data() + i, sizeof sample);
+        peak = std::max(peak, std::fabs(sample));
+        clipped += std::fabs(sample) >= 1.f;
+    }
+    EXPECT_EQ(clipped, 0) << "peak " << peak;
+    EXPECT_GT(peak, 0.3f);  // the stroke and the win were heard
 }
 
 // --versus starts the versus rack in the chosen mode: the table holds the rack, not the cue ball alone.

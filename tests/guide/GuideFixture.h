@@ -10,8 +10,8 @@
 #include "guide/GuideSteps.h"
 #include "guide/GuideTable.h"
 #include "match/MatchFixture.h"
-#include "screens/GamePlaySingleWindow.h"
-#include "screens/PlayTemplates.h"
+#include "screens/play/GamePlaySingleWindow.h"
+#include "screens/play/PlayTemplates.h"
 
 namespace GuideTest {
 

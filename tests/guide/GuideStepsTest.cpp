@@ -13,9 +13,9 @@
 #include "guide/BubbleGuides.h"
 #include "guide/GuideFixture.h"
 #include "guide/SpinGuides.h"
-#include "screens/BallArm.h"
-#include "screens/BallHitPoint.h"
-#include "screens/CueCommands.h"
+#include "screens/play/BallArm.h"
+#include "screens/play/BallHitPoint.h"
+#include "screens/play/CueCommands.h"
 
 using Game::GuideHelper;
 using Game::GuideNotifyType;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixedSeconds.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -61,15 +62,6 @@ const Expected kClips[] = {
     {"Countdown #1", 0.05f, 0.8f},
 };
 
-/// Peak of a 16-bit PCM WAV's samples, 0..1 (the synthesiser writes plain 44-byte headers).
-double Peak(const std::vector<std::uint8_t>& wav) {
-    int peak = 0;
-    for (size_t i = 44; i + 1 < wav.size(); i += 2)
-        peak =
-            std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(wav[i] | (wav[i + 1] << 8)))));
-    return peak / 32768.0;
-}
-
 TEST(AudioContentTest, EveryClipTheGameNamesIsInThePackageAudibleAndUnclipped) {
     const std::string folder = Paths::packagePath() + "/Audio";
     ASSERT_TRUE(Files::IsDirectory(folder)) << "no clips at " << folder << " (target audio_content)";
@@ -84,7 +76,7 @@ TEST(AudioContentTest, EveryClipTheGameNamesIsInThePackageAudibleAndUnclipped) {
         auto bytes = Files::ReadBytes(folder + "/" + c.name + ".wav");
         ASSERT_TRUE(bytes);
         totalBytes += bytes->size();
-        const double peak = Peak(*bytes);
+        const double peak = AudioTest::WavPeak(*bytes);
         EXPECT_GT(peak, 0.05);   // audible
         EXPECT_LT(peak, 0.999);  // not clipped
     }

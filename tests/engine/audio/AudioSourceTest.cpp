@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/DiskCapture.h"
 #include "engine/audio/MixedSeconds.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/HeadlessHost.h"
@@ -70,9 +72,9 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndClipChanges) {
 
 TEST_F(AudioSourceTest, ManySourcesGetTheirOwnVoices) {
     std::vector<AudioSource*> sources;
-    for (int i = 0; i < 40; ++i) {  // more than the voices made at open
+    for (int i = 0; i < 40; ++i) {  // more than the voices made at open, each its own clip
         auto& s = m_Host.engine().CreateObject("sound").AddComponent<AudioSource>();
-        s.SetClip(m_Clip);
+        s.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.3, 200.0 + 20 * i), "tone"));
         s.SetLoop(true);
         s.Play();
         sources.push_back(&s);
@@ -84,6 +86,27 @@ TEST_F(AudioSourceTest, ManySourcesGetTheirOwnVoices) {
     m_Source->Play();
     EXPECT_FALSE(sources[0]->isPlaying());
     EXPECT_TRUE(m_Source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneClipStartsAFewTimesAFrameAtMost) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 10; ++i) {  // ten balls clicking in one frame of the break
+        auto& s = m_Host.engine().CreateObject("click").AddComponent<AudioSource>();
+        s.SetPlayOnAwake(false);
+        s.SetClip(m_Clip);
+        s.Play();
+        sources.push_back(&s);
+    }
+    const auto playing =
+        std::count_if(sources.begin(), sources.end(), [](auto* s) { return s->isPlaying(); });
+    EXPECT_EQ(playing, AudioModule::kMaxStartsPerClipPerFrame);
+    auto& other = m_Host.engine().CreateObject("pocket").AddComponent<AudioSource>();
+    other.SetClip(AudioClip::FromMemory(AudioTest::SineWav(0.3, 660), "pocket"));
+    other.Play();
+    EXPECT_TRUE(other.isPlaying());  // the cap is per clip
+    m_Host.Step();
+    m_Source->Play();
+    EXPECT_TRUE(m_Source->isPlaying());  // a new frame starts the count again
 }
 
 TEST(AudioModuleTest, AFailedOpenIsLoggedOnceAndEverythingStaysSilent) {
@@ -108,29 +131,14 @@ TEST(AudioModuleTest, AFailedOpenIsLoggedOnceAndEverythingStaysSilent) {
     EXPECT_EQ(log.Count("AudioModule"), 1);
 }
 
-/// Largest absolute sample of 16-bit output, 0..1.
-double PeakLevel(const std::vector<std::uint8_t>& bytes) {
-    int peak = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        peak = std::max(
-            peak, std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)))));
-    return peak / 32768.0;
-}
-
 TEST(AudioModuleTest, TheDiskDriverRecordsWhatWasMixedAtTheSourceVolume) {
-    TestSupport::TempDir dir;
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = old ? old : "";
     struct Run {
         float volume;
         bool mute;
         double level = 0;
     } runs[] = {{1.f, false}, {0.25f, false}, {1.f, true}};
     for (Run& run : runs) {
-        const std::string file = dir / "mix.raw";
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        ::setenv("SDL_DISKAUDIODELAY", "5", 1);
+        AudioTest::DiskCapture capture;
         {
             HeadlessHost host;
             AudioModule::Settings settings;
@@ -146,11 +154,10 @@ TEST(AudioModuleTest, TheDiskDriverRecordsWhatWasMixedAtTheSourceVolume) {
             source.Play();
             SecondsMixedUntilSilent(audio, source, 5.0);
         }
-        auto bytes = Files::ReadBytes(file).value_or(std::vector<std::uint8_t>{});
-        ASSERT_GT(bytes.size(), 22050u * 2 / 5);
-        run.level = PeakLevel(bytes);
+        const auto samples = capture.Samples();
+        ASSERT_GT(samples.size(), 22050u / 5);
+        run.level = AudioTest::Peak(samples);
     }
-    ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     // Same rate and layout as the clip: no resampling, so the clip's peak of 0.5 comes out scaled.
     EXPECT_NEAR(runs[0].level, 0.5, 0.02);
     EXPECT_NEAR(runs[1].level, 0.125, 0.01);

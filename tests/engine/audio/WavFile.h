@@ -1,7 +1,9 @@
 #pragma once
 // Makes small 16-bit mono WAV files in memory for the audio tests.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +38,15 @@ inline std::vector<std::uint8_t> SineWav(double seconds, double hz = 440.0, doub
         put16(44 + 2 * i, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0))));
     }
     return out;
+}
+
+/// Peak of a 16-bit PCM WAV's samples, 0..1 (plain 44-byte headers, as SineWav and the synthesiser write).
+inline double WavPeak(const std::vector<std::uint8_t>& wav) {
+    int peak = 0;
+    for (size_t i = 44; i + 1 < wav.size(); i += 2)
+        peak =
+            std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(wav[i] | (wav[i + 1] << 8)))));
+    return peak / 32768.0;
 }
 
 }  // namespace AudioTest

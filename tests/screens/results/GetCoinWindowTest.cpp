@@ -2,9 +2,9 @@
 
 #include "engine/platform/TemplateRegistry.h"
 #include "match/GameListener.h"
-#include "screens/GameLoseReliveWindow.h"
-#include "screens/GetCoinWindow.h"
-#include "tests/screens/results/ResultsFixture.h"
+#include "screens/results/GameLoseReliveWindow.h"
+#include "screens/results/GetCoinWindow.h"
+#include "tests/screens/common/ResultsFixture.h"
 
 namespace EnergyShop {
 

@@ -2,8 +2,8 @@
 
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
-#include "screens/GameLoseTryAgainWindow.h"
-#include "tests/screens/results/ResultsFixture.h"
+#include "screens/results/GameLoseTryAgainWindow.h"
+#include "tests/screens/common/ResultsFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "framework/MsgEvent/MessageEvent.h"
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
-#include "screens/GameWinMultiWindow.h"
-#include "tests/screens/results/ResultsFixture.h"
+#include "screens/results/GameWinMultiWindow.h"
+#include "tests/screens/common/ResultsFixture.h"
 
 namespace {
 

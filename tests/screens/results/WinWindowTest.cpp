@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "match/GameListener.h"
-#include "screens/GameWinWindow.h"
-#include "tests/screens/results/ResultsFixture.h"
+#include "screens/results/GameWinWindow.h"
+#include "tests/screens/common/ResultsFixture.h"
 
 namespace {
 
