@@ -200,6 +200,7 @@ void LevelListWindow::CheckContinueLevel() {
             box->okText = LobbyWidgets::Word(27);
             box->cancelText = LobbyWidgets::Word(26);
             box->onOkClick = [level] { GameHelper::EnterLevel(level); };
+            box->onCancelClick = [] {};  // a cancel button that only closes the box; the list stays
             UI::MessageBox::Show(box, true);
         },
         false, gameObject());

@@ -370,6 +370,11 @@ void BuildLose(SceneObject& root) {
         kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 60}, {700, 220}, 1, true).sceneObject();
     Text(kit, box, "label_content", "Out of shots this time.\nYour energy was spent on this try.", {0, 20},
          38, 640);
+    // Shown instead when the level was entered for free (a continued level, the newcomer's first).
+    Text(kit, box, "label_content_free", "Out of shots this time.\nThis try cost no energy.", {0, 20}, 38,
+         640)
+        .sceneObject()
+        .SetActive(false);
     SceneObject& cost = kit.Object("sp_energy_cost", bg, {0, -30});
     kit.Sprite(cost, "icon", "Common", "icon_energy", {-40, 0}, {64, 64}, 4);
     Bold(kit.Label(cost, "label_energy_cost", "-1", {30, 2}, 46, 5)).SetColor(Color(1.f, 0.35f, 0.3f, 1.f));
