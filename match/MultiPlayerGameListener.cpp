@@ -1,6 +1,7 @@
 #include "match/MultiPlayerGameListener.h"
 
 #include "data/GlobalData.h"
+#include "engine/core/Log.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageEvent.h"
 #include "match/GameHelper.h"
@@ -37,6 +38,8 @@ void MultiPlayerGameListener::OnStartRound(GameRoundInfoPtr roundInfo) {
     if (!roundInfo) return;
     const CuePlayer* current = roundInfo->CurrentPlayer();
     m_Side = current ? SideOf(*current) : SideOf(roundInfo->CurrentID());
+    Engine::Log::Info("MultiPlayerGameListener : OnStartRound() : round " + std::to_string(roundInfo->Round) +
+                      ", player " + std::to_string(roundInfo->CurrentID()) + " plays");
     if (IVersusHud* hud = Hud()) hud->SetCurrentRoleTurn(m_Side);
     RefreshAllPlayerTargetBalls(roundInfo->Players.get());
 }
