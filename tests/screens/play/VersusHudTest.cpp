@@ -8,7 +8,7 @@
 #include "screens/play/GamePlayMultiWindow.h"
 #include "screens/play/GameRoleStatus.h"
 #include "tests/screens/common/ResultsFixture.h"
-#include "tests/screens/common/VersusTable.h"
+#include "tests/screens/common/PlayedTable.h"
 #include "ui/Generic/GenericMessageBoxWindow.h"
 
 namespace {
@@ -154,7 +154,7 @@ TEST_F(VersusHudTest, TheCardsOfTheRealTableShowEachGroupAndTheBlackOnlyAsTheLas
                          id, -4.f + 2.f * static_cast<float>((id - 1) % 5),
                          -4.f + 3.f * static_cast<float>((id - 1) / 5)});
     Windows().ShowWindow<GamePlayMultiWindow>();
-    ScreensTest::VersusTable table(engine(), GameMode::PlayWithAI, balls);
+    ScreensTest::PlayedTable table(engine(), GameMode::PlayWithAI, balls);
     Step(3);
     ASSERT_NE(table.Referee(), nullptr);
     auto* hud = Windows().GetWindow<GamePlayMultiWindow>(false, false);

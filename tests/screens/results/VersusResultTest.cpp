@@ -7,7 +7,7 @@
 #include "screens/results/GameWinMultiWindow.h"
 #include "support/LogCapture.h"
 #include "tests/screens/common/ResultsFixture.h"
-#include "tests/screens/common/VersusTable.h"
+#include "tests/screens/common/PlayedTable.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
             m_Table->Dispose(engine());
             Step();
         }
-        m_Table = std::make_unique<ScreensTest::VersusTable>(
+        m_Table = std::make_unique<ScreensTest::PlayedTable>(
             engine(), mode,
             std::vector<Game::BallInfo>{
                 {0, 0, -9.f, 0.f}, {1, 1, 5.f, 2.f}, {-1, 9, 5.f, -2.f}, {2, 8, 9.f, -5.f}});
@@ -64,7 +64,7 @@ protected:
 
     std::vector<Game::SceneType> loads;
     int adverts = 0;
-    std::unique_ptr<ScreensTest::VersusTable> m_Table;
+    std::unique_ptr<ScreensTest::PlayedTable> m_Table;
 };
 
 TEST_F(VersusResultTest, TheCardsNameThePlayerTheRefereeDeclaredTheWinner) {

@@ -1,7 +1,7 @@
 #pragma once
-// The shipped table as a versus match plays on it, under the screens: the real referee and the real
-// versus listener of the mode; strokes are told to the referee as the pockets and contacts report them
-// (no physics), so its judging makes the records the screens are given.
+// The shipped table as a game plays on it, under the screens: the real controller (the referee in
+// versus play) and the real listener of the mode; versus strokes are told to the referee as the pockets
+// and contacts report them (no physics), so its judging makes the records the screens are given.
 #include <optional>
 #include <vector>
 
@@ -22,22 +22,26 @@
 
 namespace ScreensTest {
 
-class VersusTable {
+class PlayedTable {
 public:
-    /// Builds the table with `balls` (kind, id, x, z), starts the match in `mode` through its listener.
-    VersusTable(Engine::Engine& engine, GameMode mode, std::vector<Game::BallInfo> balls) {
+    /// Builds the table with `balls` (kind, id, x, z) as layout `levelId` with its cues and seconds,
+    /// starts the game in `mode` through its listener.
+    PlayedTable(Engine::Engine& engine, GameMode mode, std::vector<Game::BallInfo> balls, int levelId = 90001,
+                int cues = 0, int seconds = 0) {
         if (!engine.GetModule<Engine::PhysicsWorld>()) engine.AddModule<Engine::PhysicsWorld>();
         Game::MenuControllerGenerator::SceneCount() = [] { return 3; };
         table = Game::TableBuilder::BuildShipped(engine);
         auto layout = std::make_shared<Game::LevelInfo>();
-        layout->id = 90001;
+        layout->id = levelId;
+        layout->CueNumber = cues;
+        layout->Cuetime = seconds;
         layout->balls = std::move(balls);
         Game::DataMgr::Instance()->SetGameLevelInfo(layout);
         Game::GlobalData::playMode = mode;
         listener = Game::GameListener::Create(&engine.CreateObject("GameScene"), mode);
         if (listener) listener->StartGame();
     }
-    ~VersusTable() { Game::MenuControllerGenerator::ResetForTests(); }
+    ~PlayedTable() { Game::MenuControllerGenerator::ResetForTests(); }
 
     /// Takes the table and its listener off the scene (destroyed at the end of the frame).
     void Dispose(Engine::Engine& engine) {
