@@ -105,7 +105,6 @@ void FillMatchHooks() {
     };
     hooks.sendLevelFinish = &StatisticsHelper::SendLevelFinish;
     hooks.sendFirstPassLevel = &StatisticsHelper::SendFirstPasslevel;
-    hooks.sendGetCoin = &StatisticsHelper::SendGetCoin;
     hooks.turnToRate = [] {
         if (SDKManager* sdk = BoundSdk()) sdk->TurnToRate();
     };

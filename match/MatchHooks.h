@@ -98,7 +98,6 @@ struct MatchHooks {
     std::function<void(int levelId, int score, int stars)> sendGetStar;
     std::function<void(int levelId, bool won)> sendLevelFinish;
     std::function<void(int levelId)> sendFirstPassLevel;
-    std::function<void(int coins, int source)> sendGetCoin;
     /// The SDK bridge: the store's rating page, and the contact mail (recipient, subject, body); each
     /// does nothing where no native side is bound.
     std::function<void()> turnToRate;

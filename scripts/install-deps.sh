@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev libglm-dev libstb-dev
-  libcpp-httplib-dev libasio-dev libmd-dev clang-format
+  libcpp-httplib-dev libasio-dev libssl-dev libmd-dev clang-format
   clang libclang-rt-14-dev llvm
   xvfb xauth x11-utils libgl1-mesa-dri libegl-dev mesa-utils
   fonts-dejavu-core fonts-droid-fallback librsvg2-bin

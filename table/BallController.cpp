@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "framework/ObjPool/PoolHelper.h"
 #include "table/BodyInitializer.h"
 #include "table/CueController.h"
 #include "table/CueControllerData.h"
@@ -132,7 +133,7 @@ void BallController::FixedUpdate() {
     Engine::Rigidbody* b = body();
     if (b && !data->allIsSleeping) ScriptedFirstContact();
     if (ballIsOut && !isAnimate) {
-        InHodeSpeed = b ? glm::length(b->velocity()) : 0.f;
+        // InHodeSpeed holds the speed at the claim: the body went kinematic then and reads 0 now.
         isAnimate = true;
         StartDrop();
     }
@@ -233,7 +234,11 @@ void BallController::Update() {
         if (m_DropTime == 0.f) m_DropFrom = transform().position();
         AdvanceDrop(sceneObject().engine().time().deltaTime);
     }
-    if (!ballIsOut) UpdateShadow();
+    if (!ballIsOut) {
+        UpdateShadow();
+        if (Engine::SceneObject* eff = curDoublEff.Get())
+            eff->transform().SetPosition(transform().position());
+    }
 }
 
 void BallController::LateUpdate() {
@@ -262,8 +267,46 @@ void BallController::UpdateShadow() {
     ballShadow->transform().SetLocalPosition(transform().localPosition() - glm::vec3(0.f, r, 0.f));
 }
 
+namespace {
+
+/// Takes an instance of the effect at `path` from its pool into `slot` at `position`; none when one is
+/// shown already or the pool has none.
+void ShowPooled(Engine::Ref<Engine::SceneObject>& slot, const char* path, const glm::vec3& position) {
+    if (slot) return;
+    Engine::SceneObject* eff = PoolHelper::Pop(path);
+    if (!eff) return;
+    eff->transform().SetPosition(position);
+    slot = eff;
+}
+
+void ReturnPooled(Engine::Ref<Engine::SceneObject>& slot) {
+    if (Engine::SceneObject* eff = slot.Get()) PoolHelper::Push(eff);
+    slot.Reset();
+}
+
+}  // namespace
+
+void BallController::PlayEff(const char* path, const glm::vec3& position) {
+    ShowPooled(curDoublEff, path, position);
+}
+
+void BallController::ClearEff() {
+    ReturnPooled(curDoublEff);
+}
+
+void BallController::PlayTargetEff(const char* path, const glm::vec3& position) {
+    ShowPooled(curTargetEff, path, position);
+}
+
+void BallController::ClearTargetEff() {
+    ReturnPooled(curTargetEff);
+}
+
 void BallController::OnCheckHolle() {
     if (ballShadow) ballShadow->SetActive(false);
+    // A ball leaving the table takes its markers with it.
+    ClearEff();
+    ClearTargetEff();
     CueControllerData* data = Data();
     if (!data || isMain) return;
     std::erase(data->ballControllers, this);
@@ -276,6 +319,7 @@ void BallController::AwakeBall() {
     SetEnabled(true);
     isAnimate = false;
     ballIsOut = false;
+    InHodeSpeed = 0.f;
     if (auto* c = sceneObject().GetComponent<Engine::SphereCollider>()) {
         c->SetEnabled(true);
         c->SetIsTrigger(true);

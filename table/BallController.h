@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 class Rigidbody;
@@ -40,8 +41,11 @@ public:
     bool firstHitIsChecked = false;
     bool animate = false;
     bool isAnimate = false;
+    /// The body's speed when the pocket claimed it (units/s): the drop takes 1 - speed / max seconds.
     float InHodeSpeed = 0.f;
     BodyInitializer* bodyInitializer = nullptr;
+    /// Pooled effects while shown: the sequence marker, which follows the ball, and the target marker.
+    Engine::Ref<Engine::SceneObject> curDoublEff, curTargetEff;
 
     Engine::Rigidbody* body() const;
     /// The cue ball's side of the stroke: a body at the cue rig now, the shot velocities when it comes.
@@ -50,10 +54,17 @@ public:
     bool IsSleeping() const;
     /// Back on the table (undo, rollback, versus reset).
     void AwakeBall();
-    /// Off the table after the pocket took it.
+    /// Off the table after the pocket took it; its markers go back to their pools.
     void OnCheckHolle();
     void OnSetHoleSpline(float length, int holleId);
     void UpdateShadow();
+    /// Shows the effect at `path` from its pool at `position` as the sequence marker, unless one is shown.
+    void PlayEff(const char* path, const glm::vec3& position);
+    /// Returns the sequence marker to its pool.
+    void ClearEff();
+    /// Shows the effect at `path` at `position` as the target marker, unless one is shown.
+    void PlayTargetEff(const char* path, const glm::vec3& position);
+    void ClearTargetEff();
     /// The drop animation's length for a speed: 1 - clamp01(speed / max) seconds.
     static float DropDuration(float speed, float maxSpeed);
 

@@ -524,7 +524,17 @@ void CueControlPVP::ControleCueLookAtMinBall() {
 }
 
 void CueControlPVP::showTargetBallEff(BallController* hitBall) {
-    cueControllerData->curIsAimTargetBall = hitBall && IsTargetBall(hitBall->id);
+    CueControllerData* d = cueControllerData;
+    d->curIsAimTargetBall = hitBall && IsTargetBall(hitBall->id);
+    // A ball that is not (or no longer, after a turn passed without a stroke) a target of the player at
+    // the table loses its marker too.
+    for (BallController* b : d->ballControllers) {
+        if (b->isMain) continue;
+        if (!d->curIsAimTargetBall && IsTargetBall(b->id))
+            b->PlayTargetEff(CueControllerData::targetBallEff, b->transform().position());
+        else
+            b->ClearTargetEff();
+    }
 }
 
 void CueControlPVP::OnShotCue() {

@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/Localization/LocalizationManager.h"
+#include "framework/ObjPool/PoolHelper.h"
 #include "framework/Sound/SoundManager.h"
 #include "table/BallCheckers.h"
 #include "table/BallController.h"
@@ -99,6 +100,7 @@ void CueController::Init(CueControllerData* d) {
     d->ballMask = Engine::Layers::GetMask("Ball");
     d->wallMask = Engine::Layers::GetMask("Wall");
     d->wallAndBallMask = Engine::Layers::GetMask("Wall", "Ball");
+    PreLoadEff();
     d->hitDistance = 2.f * d->ballRadius;
     // The profile's continue save asks the table in play through the data layer's seam.
     GameTableLink::SetSaveProgressProvider([] {
@@ -194,6 +196,11 @@ void CueController::AttachController() {
     // The rescue zones of the table are the scene's; they learn the controller with the pockets.
     for (BallCheckers* zone : sceneObject().engine().FindObjectsOfType<BallCheckers>(true))
         zone->cueController = this;
+}
+
+void CueController::PreLoadEff() {
+    PoolHelper::PreLoad(CueControllerData::dbHoleEff, CueControllerData::kPreloadedEffects);
+    PoolHelper::PreLoad(CueControllerData::dbBallEff, CueControllerData::kPreloadedEffects);
 }
 
 HolleController* CueController::GetHoleById(int holeId) const {
@@ -501,6 +508,21 @@ void CueController::showTargetBallEff(BallController* hitBall) {
     CueControllerData* d = cueControllerData;
     d->curIsAimTargetBall =
         hitBall && ((!hitBall->isMain && hitBall->id <= 7) || (hitBall->id == 8 && d->blackIsTarget));
+    for (BallController* b : d->ballControllers) {
+        if (b->isMain || b->id > 8) continue;
+        if (d->curIsAimTargetBall) {
+            b->ClearTargetEff();
+            b->ClearEff();
+        } else if (IsTargetBall(b->id)) {
+            // A foul replay pays no sequence bonus, so no ball is marked as scoring in sequence then.
+            if (!d->isFoulRound && CheckComboBall(b)) {
+                b->ClearTargetEff();
+                b->PlayEff(CueControllerData::dbBallEff, b->transform().position());
+            } else {
+                b->PlayTargetEff(CueControllerData::targetBallEff, b->transform().position());
+            }
+        }
+    }
 }
 
 void CueController::ShowTargetBallEff() {

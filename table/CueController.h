@@ -71,6 +71,8 @@ public:
     void InitBall(const LevelInfoPtr& levelInfo);
     void CheckWhiteBall();
     void AttachController();
+    /// The effect pools prepare the sequence marker and the pocket glow, 6 instances each.
+    void PreLoadEff();
     void InitGameDataFromeSaveProgress(const LevelInfoPtr& gpInfo);
     HolleController* GetHoleById(int holeId) const;
     const Target* GetTargetById(int holeId) const;

@@ -140,10 +140,6 @@ public:
     bool canSaveProgress = false;
     const LevelSetInfoDetail* levelSetInfo = nullptr;
     bool isEnd = false, isWin = false;
-    /// Round-start markers: the balls that would score in sequence, and this round's double-score pocket
-    /// (-1: none).
-    std::vector<int> sequenceBallIds;
-    int doubleHoleId = -1;
 
     // ---- sound names and effect paths ----
     static inline const char* const adClips[6] = {"Hit_6 #1", "Hit_5 #1", "Hit_4 #1",
@@ -155,9 +151,13 @@ public:
     static inline const char* const edgeClip = "CollideEdge #1";
     static inline const char* const foulClip = "caution #1";
     static inline const char* const OnTurn = "OnTurn";
+    /// Effect templates: the marker of a ball that would score in sequence, the glow of the double-score
+    /// pocket, the target-ball marker (TableEffects).
     static inline const char* const dbBallEff = "art/eff/奖励球";
     static inline const char* const dbHoleEff = "art/eff/球袋光";
     static inline const char* const targetBallEff = "art/eff/目标球";
+    /// Instances of the sequence marker and of the pocket glow prepared at table start.
+    static constexpr int kPreloadedEffects = 6;
 
     /// Index into a list of six sounds for a strength 0..1: clamp(trunc(6 s), 1, 6) - 1.
     static int SoundIndex(float strength);

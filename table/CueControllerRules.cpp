@@ -151,22 +151,28 @@ void CueController::BallInHoleCallBack(BallController* ball, int holeid) {
 
 void CueController::CheckDoubleHoleAndBallInRound() {
     CueControllerData* d = cueControllerData;
-    d->sequenceBallIds.clear();
     if (const auto* before = RoundList(d->BallInHolleRecords, d->roundNumber - 1)) {
         for (const BallController* down : *before)
-            for (const BallController* b : d->ballControllers)
-                if (!b->isMain && b->id <= 7 && b->id == down->id + 1) d->sequenceBallIds.push_back(b->id);
+            for (BallController* b : d->ballControllers)
+                if (!b->isMain && b->id <= 7 && b->id == down->id + 1)
+                    b->PlayEff(CueControllerData::dbBallEff, b->transform().position());
     }
     const int hole = d->levelSetInfo ? d->levelSetInfo->DoubleScorePocket(d->roundNumber) : -1;
-    d->doubleHoleId = GetHoleById(hole) ? hole : -1;
+    if (hole == -1) return;
+    for (HolleController* h : d->HolleControllers)
+        if (h && h->id == hole) h->PlayEff(CueControllerData::dbHoleEff, h->transform().position());
 }
 
 void CueController::ClearDoublHoleEff() {
-    cueControllerData->doubleHoleId = -1;
+    for (HolleController* h : cueControllerData->HolleControllers)
+        if (h) h->ClearEff();
 }
 
 void CueController::ClearBallEff() {
-    cueControllerData->sequenceBallIds.clear();
+    for (BallController* b : cueControllerData->startBallControllers) {
+        b->ClearEff();
+        b->ClearTargetEff();
+    }
 }
 
 Engine::Transform* CueController::GetDoubleGoldHolle() const {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "framework/ObjPool/PoolHelper.h"
 #include "table/BallController.h"
 #include "table/CueController.h"
 #include "table/CueControllerData.h"
@@ -26,6 +27,19 @@ void HolleController::OnPlaySound(float volume) {
         cueController->PlaySound(CueControllerData::holeClips[CueControllerData::SoundIndex(volume)], 1.f);
 }
 
+void HolleController::PlayEff(const char* path, const glm::vec3& position) {
+    ClearEff();
+    Engine::SceneObject* eff = PoolHelper::Pop(path);
+    if (!eff) return;
+    eff->transform().SetPosition(EffNode ? EffNode->transform().position() : position);
+    curDoublEff = eff;
+}
+
+void HolleController::ClearEff() {
+    if (Engine::SceneObject* eff = curDoublEff.Get()) PoolHelper::Push(eff);
+    curDoublEff.Reset();
+}
+
 void HolleController::OnTriggerEnter(Engine::Collider& other) {
     BallController* ball = other.sceneObject().GetComponent<BallController>();
     if (!ball || ball->ballIsOut || !cueController) return;
@@ -34,6 +48,8 @@ void HolleController::OnTriggerEnter(Engine::Collider& other) {
     const float speed = body ? glm::length(body->velocity()) : 0.f;
     OnPlaySound(std::clamp(speed / data->ballMaxVelocity, 0.f, 1.f));
     ball->ballIsOut = true;
+    // The drop's length comes from this speed; the kinematic body below reads 0 from the next step.
+    ball->InHodeSpeed = speed;
     // While it drops the ball follows its path and touches nothing.
     if (body) body->SetIsKinematic(true);
     if (auto* c = ball->sceneObject().GetComponent<Engine::SphereCollider>()) c->SetIsTrigger(true);

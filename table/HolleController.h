@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace Engine {
 class SceneObject;
@@ -27,9 +28,15 @@ public:
     std::vector<Engine::SceneObject*> paths;
     std::vector<HolleController*> neighbors;
     float splineCurrentLungth = 0.f;
+    /// The pooled double-score glow while shown.
+    Engine::Ref<Engine::SceneObject> curDoublEff;
 
     std::vector<glm::vec3> PathPoints() const;
     void OnPlaySound(float volume);
+    /// Shows the effect at `path` from its pool at EffNode (or at `position` without one); a glow shown
+    /// already goes back to its pool first, so a pocket never holds two.
+    void PlayEff(const char* path, const glm::vec3& position);
+    void ClearEff();
 
     void OnTriggerEnter(Engine::Collider& other) override;
     bool WantsContacts() const override { return true; }

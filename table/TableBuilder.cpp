@@ -18,6 +18,7 @@
 #include "table/CueInit.h"
 #include "table/HolleController.h"
 #include "table/TableControls.h"
+#include "table/TableEffects.h"
 #include "table/TableLook.h"
 #include "table/WallChecker.h"
 
@@ -174,7 +175,8 @@ std::optional<PlayTable> TableBuilder::Build(Engine::Engine& engine, const Table
         hole.id = p.id;
         for (size_t k = 0; k < p.dropPath.size(); ++k)
             hole.paths.push_back(&point("Path_" + std::to_string(k), p.dropPath[k], &o));
-        hole.EffNode = &point("EffNode", {p.position.x, 0.05f, p.position.z}, &o);
+        // The glow lies just over the pocket's mouth, which is drawn at the rails' top.
+        hole.EffNode = &point("EffNode", {p.position.x, TableLook::RailTop(d) + 0.04f, p.position.z}, &o);
         data.HolleControllers.push_back(&hole);
         const glm::vec3 aim = p.aimPoint == glm::vec3(0.f) ? p.position : p.aimPoint;
         data.targetsAI.push_back({&point("Target_" + std::to_string(p.id), {aim.x, 0.f, aim.z}, &o), p.id});
@@ -214,6 +216,9 @@ std::optional<PlayTable> TableBuilder::Build(Engine::Engine& engine, const Table
         ball.ballLook = l.look;
         return &ball;
     };
+
+    // ---- the effect templates the pools make the markers and the pocket glow from
+    TableEffects::Register(d);
 
     // ---- the table start; the rig and the physical parts wait inactive
     auto& init = engine.CreateObject("CueInit").AddComponent<CueInit>();

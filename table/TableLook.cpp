@@ -74,13 +74,13 @@ std::vector<glm::vec3> TableLook::RackPositions(const TableDescription& d) {
     return out;
 }
 
-namespace {
-float RailTop(const TableDescription& d) {
+namespace {}  // namespace
+
+float TableLook::RailTop(const TableDescription& d) {
     float top = 0.f;
     for (const TableBox& rail : d.rails) top = std::max(top, rail.center.y + rail.size.y * 0.5f);
     return top;
 }
-}  // namespace
 
 glm::vec2 TableLook::OuterHalfSize(const TableDescription& d) {
     float outerX = d.bedSize.x * 0.5f, outerZ = d.bedSize.y * 0.5f;

@@ -40,6 +40,8 @@ public:
     static TableObjects Build(Engine::Engine& engine, const TableDescription& description);
     /// Half the table's outer size on x and z (the bed and the rails round it), centred on the origin.
     static glm::vec2 OuterHalfSize(const TableDescription& d);
+    /// The height of the rails' top, where the pocket mouths are drawn.
+    static float RailTop(const TableDescription& d);
 
     /// Cloth, table body, cushions, rails and pockets under one root; fills table, cushions, rails
     /// and pockets.

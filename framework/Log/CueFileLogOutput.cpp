@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "framework/Log/LogText.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ std::tm LocalNow() {
 CueFileLogOutput::CueFileLogOutput(std::string persistentPath)
     : CueFileLogOutput(std::move(persistentPath), LocalNow()) {}
 
-CueFileLogOutput::CueFileLogOutput(std::string persistentPath, const std::tm& localStart)
-    : mDevicePersistentPath(std::move(persistentPath)) {
+CueFileLogOutput::CueFileLogOutput(std::string persistentPath, const std::tm& localStart,
+                                   std::uintmax_t maxBytes)
+    : mDevicePersistentPath(std::move(persistentPath)), m_MaxBytes(maxBytes) {
     Open(localStart);
     // Started in both cases; without an open file it ends at once.
     mFileLogThread = std::thread([this] { WriteLog(); });
@@ -67,6 +69,8 @@ void CueFileLogOutput::Open(const std::tm& localStart) {
         Engine::Log::Error(Engine::Format("CueFileLogOutput() : cannot open the log file {0}", m_FilePath));
         return;
     }
+    const std::uintmax_t existing = fs::file_size(m_FilePath, ec);
+    m_Written = ec ? 0 : existing;
     m_IsRunning = true;
 }
 
@@ -83,6 +87,7 @@ void CueFileLogOutput::Log(const CueLogData& logData) {
             ++m_Dropped;
             return;
         }
+        if (m_Full) return;  // the file is cut: nothing more reaches it
         mWaitingLogQueue.push_back(logData);
     }
     m_LogPulse.notify_one();
@@ -118,29 +123,69 @@ void CueFileLogOutput::WriteLog() {
         }
         std::unique_lock lock(mLogLock);
         m_LogPulse.wait(lock, [this] { return !mWaitingLogQueue.empty() || m_StopRequested; });
-        if (mWaitingLogQueue.empty()) return;  // asked to stop and everything is written
+        if (mWaitingLogQueue.empty()) {  // asked to stop and everything is written
+            lock.unlock();
+            WriteRepeats();
+            return;
+        }
         std::swap(mWritingLogQueue, mWaitingLogQueue);
     }
 }
 
 void CueFileLogOutput::WriteEntry(const CueLogData& entry) {
+    std::string line = LogText::Escape(entry.Log);
+    if (entry.Level != CueLogLevel::ERROR && !m_LastLine.empty() && line == m_LastLine) {
+        ++m_Repeats;
+        return;
+    }
+    WriteRepeats();
     const std::string time = TimeText(LocalNow());
     std::string text;
     if (entry.Level == CueLogLevel::ERROR) {
-        text.reserve(FrameLine().size() * 2 + entry.Log.size() + entry.Track.size() + 32);
+        text.reserve(FrameLine().size() * 2 + line.size() + entry.Track.size() + 32);
         text += FrameLine();
         text += '\n';
         text += time;
         text += '\t';
-        text += entry.Log;
+        text += line;
         text += "\n\n";
         text += entry.Track;
         if (entry.Track.empty() || entry.Track.back() != '\n') text += '\n';
         text += FrameLine();
         text += '\n';
+        m_LastLine.clear();  // a framed error is never folded into a repeat count
     } else {
-        text = time + '\t' + entry.Log + '\n';
+        text = time + '\t' + line + '\n';
+        m_LastLine = std::move(line);
+    }
+    WriteCapped(text);
+}
+
+void CueFileLogOutput::WriteRepeats() {
+    if (m_Repeats == 0) return;
+    const long repeats = m_Repeats;
+    m_Repeats = 0;
+    WriteCapped(
+        Engine::Format("{0}\t(the line above was repeated {1} more times)\n", TimeText(LocalNow()), repeats));
+}
+
+void CueFileLogOutput::WriteCapped(const std::string& text) {
+    if (m_Full) return;
+    // Room is kept for the note, so that the file ends with it and never passes the limit.
+    constexpr std::uintmax_t NoteRoom = 160;
+    if (m_Written + text.size() + NoteRoom > m_MaxBytes) {
+        const std::string note = Engine::Format(
+            "{0}\tthe run log reached its size limit of {1} bytes: later entries are left out\n",
+            TimeText(LocalNow()), m_MaxBytes);
+        if (m_Written + note.size() <= m_MaxBytes) {
+            mLogWriter << note;
+            m_Written += note.size();
+        }
+        mLogWriter.flush();
+        m_Full = true;
+        return;
     }
     mLogWriter << text;
     mLogWriter.flush();  // each entry reaches the disk when written: a crash loses nothing already logged
+    m_Written += text.size();
 }

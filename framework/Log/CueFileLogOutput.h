@@ -6,8 +6,14 @@
 // writer swaps the waiting queue with its empty writing queue under the lock and writes outside it.
 // Entries are written in the order they were appended. Close() (or destruction) writes what is queued
 // and joins the writer thread.
+//
+// Each entry's text is written escaped (LogText::Escape), so one entry is one line whatever it holds.
+// A line equal to the one before is counted instead of written again, and the count follows as one
+// line. A file stops growing at its size limit: the last line then says so, and later entries are
+// dropped before they are queued.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -24,8 +30,12 @@ public:
 
     /// Opens this run's file under `persistentPath`, named after the local time now, and starts the writer.
     explicit CueFileLogOutput(std::string persistentPath);
-    /// As above with the file named after `localStart` (tests).
-    CueFileLogOutput(std::string persistentPath, const std::tm& localStart);
+    /// Largest size of one run's file, in bytes (the closing note included).
+    static constexpr std::uintmax_t DefaultMaxBytes = 8u * 1024 * 1024;
+
+    /// As above with the file named after `localStart` and an other size limit (tests).
+    CueFileLogOutput(std::string persistentPath, const std::tm& localStart,
+                     std::uintmax_t maxBytes = DefaultMaxBytes);
     ~CueFileLogOutput() override;
     CueFileLogOutput(const CueFileLogOutput&) = delete;
     CueFileLogOutput& operator=(const CueFileLogOutput&) = delete;
@@ -48,11 +58,18 @@ public:
     bool isRunning() const { return m_IsRunning.load(); }
     /// Entries dropped because the file was not open.
     long droppedCount() const;
+    /// True once the file has reached its size limit.
+    bool isFull() const { return m_Full.load(); }
 
 private:
     void Open(const std::tm& localStart);
     void WriteLog();  ///< body of the writer thread
     void WriteEntry(const CueLogData& entry);
+    /// The line saying how often the last line was repeated, when it was. Writer thread.
+    void WriteRepeats();
+    /// Appends `text` unless that would pass the size limit; the first time it would, writes the note
+    /// that the file is cut instead. Writer thread.
+    void WriteCapped(const std::string& text);
 
     std::string mDevicePersistentPath;
     std::string m_FilePath;
@@ -64,6 +81,11 @@ private:
     bool m_Closed = false;         ///< guarded by mLogLock
     long m_Dropped = 0;            ///< guarded by mLogLock
     std::atomic<bool> m_IsRunning{false};
-    std::ofstream mLogWriter;  ///< writer thread only, once started
+    std::atomic<bool> m_Full{false};
+    const std::uintmax_t m_MaxBytes;
+    std::uintmax_t m_Written = 0;  ///< bytes in the file; writer thread only, once started
+    std::string m_LastLine;        ///< the escaped text of the last entry written; writer thread
+    long m_Repeats = 0;            ///< entries equal to m_LastLine not written since; writer thread
+    std::ofstream mLogWriter;      ///< writer thread only, once started
     std::thread mFileLogThread;
 };

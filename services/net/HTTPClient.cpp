@@ -5,12 +5,11 @@
 #include <cctype>
 #include <vector>
 
-#include <httplib.h>
-
 #include "data/JsonRead.h"
 #include "engine/core/Log.h"
 #include "framework/AppConst.h"
 #include "framework/Util/ColorLog.h"
+#include "services/net/HttpExchange.h"
 #include "services/net/NetLogText.h"
 
 namespace {
@@ -94,7 +93,7 @@ std::optional<std::string> UseReply(Step step, const Value& reply,
             if (!port) return "\"ts\" does not name a port of 1 to 65535";
             // The token goes to whatever host is named here: only the configured hosts qualify.
             if (!host || std::find(socketHosts.begin(), socketHosts.end(), Lower(*host)) == socketHosts.end())
-                return "the socket host \"" + Net::ForLog(host.value_or(""), 64) +
+                return "the socket host \"" + Net::PlainForLog(host.value_or(""), 64) +
                        "\" is not an allowed host";
             AppConst::SocketServerToken = *token;
             AppConst::SocketServerIP = *host;
@@ -122,10 +121,24 @@ std::optional<std::pair<std::string, std::string>> ParseSetCookie(const std::str
 }  // namespace
 
 HTTPClient::HTTPClient(Net::NetConfig config)
-    : m_Config(std::move(config)), m_Endpoint(Net::Endpoint::Parse(m_Config.httpEndpoint)) {}
+    : m_Config(std::move(config)), m_Endpoint(Net::Endpoint::Parse(m_Config.httpEndpoint)) {
+    if (!m_Endpoint) return;
+    Net::HttpLimits limits;
+    limits.maxHeaderBytes = MaxReplyHeaderBytes;
+    limits.maxBodyBytes = MaxReplyBodyBytes;
+    limits.readLimit = m_Config.timeout;
+    limits.deadline = m_Config.requestDeadline;
+    m_Exchange = std::make_unique<Net::HttpExchange>(*m_Endpoint, m_Config.caCertFile, limits);
+}
 
 HTTPClient::~HTTPClient() {
+    // Whatever the server does, the request in flight ends here: its socket is closed at once.
+    if (m_Exchange) m_Exchange->Cancel();
     if (m_Worker.joinable()) m_Worker.join();
+}
+
+std::size_t HTTPClient::PeakReplyBytes() const {
+    return m_Exchange ? m_Exchange->PeakHeldBytes() : 0;
 }
 
 int64_t HTTPClient::GetLocalUnixTimeStamp() {
@@ -148,7 +161,7 @@ void HTTPClient::GetServerTime(CallBack callBack) {
 }
 
 void HTTPClient::loginHttpServer(const std::string& userName) {
-    SpecialDebug::Log(TextsOf(Step::Login).start + Net::ForLog(userName, 64), 0);
+    SpecialDebug::Log(TextsOf(Step::Login).start + Net::PlainForLog(userName, 64), 0);
     // The form body is sent unencoded: only plain names keep its bytes exact and its fields intact.
     if (!Net::IsPlainName(userName))
         return Fail(Step::Login, "the user name setting must be 1 to 32 of A-Z a-z 0-9 _");
@@ -175,7 +188,7 @@ void HTTPClient::Update() {
 
 void HTTPClient::Request(Step step, std::string body) {
     if (!m_Endpoint)
-        return Fail(step, "the endpoint setting \"" + Net::ForLog(m_Config.httpEndpoint, 128) +
+        return Fail(step, "the endpoint setting \"" + Net::PlainForLog(m_Config.httpEndpoint, 128) +
                               "\" is not an http(s) URL");
     if (m_Worker.joinable()) m_Worker.join();  // the previous request has finished: its reply is here
     m_Busy = true;
@@ -187,39 +200,30 @@ void HTTPClient::Request(Step step, std::string body) {
 }
 
 HTTPClient::Reply HTTPClient::HttpResultMessage(const std::string& address, const std::string& body) {
-    if (!m_Endpoint) return {"", "no endpoint"};
-    httplib::Client client(m_Endpoint->Origin());
-    client.set_connection_timeout(m_Config.timeout);
-    client.set_read_timeout(m_Config.timeout);
-    client.set_write_timeout(m_Config.timeout);
-    if (m_Endpoint->scheme == "https") {
-        client.enable_server_certificate_verification(true);
-        if (!m_Config.caCertFile.empty()) client.set_ca_cert_path(m_Config.caCertFile);
-    }
-    httplib::Headers headers;
+    if (!m_Exchange) return {"", "no endpoint"};
+    std::vector<std::pair<std::string, std::string>> headers;
     if (!mCookies.empty()) {
         std::string cookie;
         for (const auto& [name, value] : mCookies)
             cookie += (cookie.empty() ? "" : "; ") + name + "=" + value;
-        headers.emplace("Cookie", cookie);
+        headers.emplace_back("Cookie", cookie);
     }
-    httplib::Result result = client.Post(address, headers, body, "application/x-www-form-urlencoded");
-    if (!result) return {"", "the request failed: " + httplib::to_string(result.error())};
-    const std::size_t cookieCount = result->get_header_value_count("Set-Cookie");
-    for (std::size_t i = 0; i < cookieCount; ++i) {
-        if (auto cookie = ParseSetCookie(result->get_header_value("Set-Cookie", i)))
-            mCookies[cookie->first] = cookie->second;
+    Net::HttpReply result = m_Exchange->Post(address, headers, body, "application/x-www-form-urlencoded");
+    if (!result.error.empty()) return {"", result.error};
+    for (const std::string& header : Net::HttpExchange::HeaderValues(result, "Set-Cookie")) {
+        if (auto cookie = ParseSetCookie(header)) mCookies[cookie->first] = cookie->second;
     }
-    if (result->status < 200 || result->status > 299)
-        return {"", "HTTP status " + std::to_string(result->status)};
-    return {result->body, ""};
+    if (result.status < 200 || result.status > 299)
+        return {"", "HTTP status " + std::to_string(result.status)};
+    return {std::move(result.body), ""};
 }
 
 void HTTPClient::OnReply(Step step, const Reply& reply) {
     m_Busy = false;
     const StepTexts& texts = TextsOf(step);
     if (!reply.error.empty()) return Fail(step, reply.error);
-    SpecialDebug::Log(texts.content + Net::ForLog(reply.text), 0);
+    SpecialDebug::Log(
+        texts.content + (m_Config.logBodies ? Net::ForLog(reply.text) : Net::Summary(reply.text)), 0);
     Value parsed;
     try {
         parsed = Game::Json::Parse(reply.text);

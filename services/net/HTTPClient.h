@@ -1,13 +1,17 @@
 #pragma once
 // The game server's HTTP login chain: server time, login, server list, then the socket token and
 // address. Each step's request runs on a worker thread (connect, read and write limits from the
-// settings, 5 s by default) while the main thread goes on with its frames; the reply is handled on the
-// main thread in Update, which writes the results to AppConst and starts the next step. A failed step
-// logs its failure line and ends the chain. Cookies of every reply go back with the later requests.
+// settings, 5 s by default, and a deadline for the whole request, 15 s by default) while the main thread
+// goes on with its frames; the reply is handled on the main thread in Update, which writes the results
+// to AppConst and starts the next step. A reply's headers and body have byte limits; a reply past
+// them, like any failed step, logs the step's failure line and ends the chain. Cookies of every reply go
+// back with the later requests. The run log gets the size of each reply, or with the body-logging
+// setting its text with the secrets masked.
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,12 +19,20 @@
 #include "services/net/LockedQueue.h"
 #include "services/net/NetConfig.h"
 
+namespace Net {
+class HttpExchange;
+}
+
 class HTTPClient {
 public:
     using CallBack = std::function<void()>;
+    /// Byte limits of one reply: the chain's replies are small JSON texts.
+    static constexpr std::size_t MaxReplyHeaderBytes = 16 * 1024;
+    static constexpr std::size_t MaxReplyBodyBytes = 64 * 1024;
 
     explicit HTTPClient(Net::NetConfig config);
-    /// Waits for a request in flight (at most the time limit); its reply is not handled.
+    /// Cancels a request in flight (its socket is closed at once) and waits for its worker, which then
+    /// ends without delay; its reply is not handled.
     ~HTTPClient();
     HTTPClient(const HTTPClient&) = delete;
     HTTPClient& operator=(const HTTPClient&) = delete;
@@ -52,6 +64,8 @@ public:
     bool IsBusy() const { return m_Busy; }
     /// Replies waiting for Update; one entry per finished request.
     const Net::LockedQueue<std::function<void()>>& Finished() const { return m_Finished; }
+    /// The most bytes one reply has held while it was read (headers, body, read buffer).
+    std::size_t PeakReplyBytes() const;
 
     enum class Step { ServerTime, Login, ServerList, Token };
 
@@ -62,6 +76,7 @@ private:
 
     Net::NetConfig m_Config;
     std::optional<Net::Endpoint> m_Endpoint;
+    std::unique_ptr<Net::HttpExchange> m_Exchange;  ///< absent without a valid endpoint
     /// Cookie name to value. Touched by one request at a time, on its worker thread.
     std::map<std::string, std::string> mCookies;
     CallBack mCallBakc;

@@ -14,6 +14,7 @@ NetConfig NetConfig::FromPreferences() {
     config.loginFlag = Engine::Preferences::GetString(KeyLoginFlag);
     config.socketHost = Engine::Preferences::GetString(KeySocketHost);
     config.caCertFile = Engine::Preferences::GetString(KeyCaCertFile);
+    config.logBodies = Engine::Preferences::GetInt(KeyLogBodies) == 1;
     return config;
 }
 

@@ -16,6 +16,7 @@ struct NetConfig {
     static constexpr const char* KeyLoginFlag = "net_login_flag";
     static constexpr const char* KeySocketHost = "net_socket_host";
     static constexpr const char* KeyCaCertFile = "net_ca_cert_file";
+    static constexpr const char* KeyLogBodies = "net_log_bodies";
 
     /// "http://host:port" or "https://host:port", optionally followed by a base path.
     std::string httpEndpoint;
@@ -28,6 +29,10 @@ struct NetConfig {
     std::string caCertFile;
     /// Connect, read and write limit of every request, and the socket's connect limit.
     std::chrono::milliseconds timeout{5000};
+    /// The longest a whole request may take, however steadily the server sends.
+    std::chrono::milliseconds requestDeadline{15000};
+    /// Received texts go to the run log with their secrets masked (1); by default only their size (0).
+    bool logBodies = false;
 
     static NetConfig FromPreferences();
 };

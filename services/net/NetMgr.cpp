@@ -7,7 +7,17 @@
 #include "framework/AppConst.h"
 #include "services/net/HTTPClient.h"
 
-NetMgr::NetMgr() : m_NetCallBackQueue(std::make_shared<Net::LockedQueue<NetStruct>>()) {}
+namespace {
+
+std::size_t ContentBytes(const NetStruct& record) {
+    return record.content.size();
+}
+
+}  // namespace
+
+NetMgr::NetMgr()
+    : m_NetCallBackQueue(
+          std::make_shared<Net::LockedQueue<NetStruct>>(ReplyQueueEntries, ReplyQueueBytes, &ContentBytes)) {}
 
 NetMgr::~NetMgr() = default;
 
@@ -18,6 +28,7 @@ void NetMgr::ConnectServer() {
 void NetMgr::ConnectServer(Net::NetConfig config) {
     if (mHttpClient) return;
     m_Timeout = config.timeout;
+    m_LogBodies = config.logBodies;
     mHttpClient = std::make_unique<HTTPClient>(std::move(config));
     mHttpClient->GetServerTime([this] { connectSocketServer(); });
 }
@@ -26,6 +37,7 @@ void NetMgr::connectSocketServer() {
     if (mSocketClient) return;
     mSocketClient = std::make_unique<SocketClient>(m_NetCallBackQueue);
     mSocketClient->SetConnectTimeout(m_Timeout);
+    mSocketClient->SetLogBodies(m_LogBodies);
     std::optional<int> port = Net::ParsePort(AppConst::SocketServerPort);
     if (!port) {
         Engine::Log::Error("NetMgr : connectSocketServer() : no valid socket port \"" +
@@ -60,8 +72,10 @@ void NetMgr::RemoveNetCallBack(const SocketClient::NetCallBack& callBack) {
 
 void NetMgr::Update() {
     if (mHttpClient) mHttpClient->Update();
-    std::optional<NetStruct> record = m_NetCallBackQueue->TryPop();
-    if (!record) return;
-    if (mSocketClient && mSocketClient->NetCallBackEvent().HasSubscribers())
-        mSocketClient->NetCallBackEvent().Invoke(record->mid, record->content);
+    for (int handed = 0; handed < RepliesPerFrame; ++handed) {
+        std::optional<NetStruct> record = m_NetCallBackQueue->TryPop();
+        if (!record) return;
+        if (mSocketClient && mSocketClient->NetCallBackEvent().HasSubscribers())
+            mSocketClient->NetCallBackEvent().Invoke(record->mid, record->content);
+    }
 }

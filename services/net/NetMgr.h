@@ -1,7 +1,7 @@
 #pragma once
 // The game-server client's manager: owns the HTTP login chain and the socket client, and hands the
-// socket's replies to the main thread, one per frame. No game flow starts it. Kept across scene loads;
-// main thread.
+// socket's replies to the main thread, up to RepliesPerFrame each frame. The reply queue is bounded in
+// entries and bytes. No game flow starts it. Kept across scene loads; main thread.
 #include <memory>
 #include <string_view>
 
@@ -15,6 +15,12 @@ class HTTPClient;
 
 class NetMgr final : public Game::PersistentSingleton<NetMgr> {
 public:
+    /// Bounds of the queue of replies waiting for the main thread (a reply body is at most 1 MiB).
+    static constexpr std::size_t ReplyQueueEntries = 256;
+    static constexpr std::size_t ReplyQueueBytes = 2 * 1024 * 1024;
+    /// Replies handed to the callbacks in one frame at most.
+    static constexpr int RepliesPerFrame = 32;
+
     NetMgr();
     ~NetMgr() override;
 
@@ -31,7 +37,8 @@ public:
     void RegisterNetCallBack(SocketClient::NetCallBack callBack);
     void RemoveNetCallBack(const SocketClient::NetCallBack& callBack);
 
-    /// Each frame: the chain's finished requests, then one queued reply to the socket's callbacks.
+    /// Each frame: the chain's finished requests, then the queued replies (up to RepliesPerFrame) to the
+    /// socket's callbacks, oldest first.
     void Update() override;
 
     /// Replies of the socket waiting for the main thread (filled on the I/O thread).
@@ -44,4 +51,5 @@ private:
     std::unique_ptr<HTTPClient> mHttpClient;
     std::unique_ptr<SocketClient> mSocketClient;
     std::chrono::milliseconds m_Timeout{5000};
+    bool m_LogBodies = false;
 };

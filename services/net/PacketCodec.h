@@ -34,6 +34,8 @@ public:
 
     /// Bytes received and not yet handed out.
     std::size_t Buffered() const { return m_Queue.size() - m_Head; }
+    /// Bytes the decoder's buffer holds room for.
+    std::size_t HeldBytes() const { return m_Queue.capacity(); }
     bool Failed() const { return m_Failed; }
 
 private:

@@ -12,6 +12,7 @@
 #include "framework/AppConst.h"
 #include "framework/Util/ColorLog.h"
 #include "services/net/HTTPClient.h"
+#include "services/net/LogBudget.h"
 #include "services/net/NetConfig.h"
 #include "services/net/NetLogText.h"
 #include "services/net/PacketCodec.h"
@@ -21,8 +22,12 @@ using asio::ip::tcp;
 /// One connection. Every member below `thread` is touched only on the I/O thread, inside the strand,
 /// except `connected` (atomic, read by the main thread).
 struct SocketClient::Session {
-    Session(std::shared_ptr<Net::LockedQueue<NetStruct>> replies, std::string loginContent, int64_t timeDiff)
-        : queue(std::move(replies)), login(std::move(loginContent)), serverTimeDiff(timeDiff) {}
+    Session(std::shared_ptr<Net::LockedQueue<NetStruct>> replies, std::string loginContent, int64_t timeDiff,
+            bool logTexts)
+        : queue(std::move(replies)),
+          login(std::move(loginContent)),
+          serverTimeDiff(timeDiff),
+          logBodies(logTexts) {}
 
     ~Session() {
         asio::post(strand, [this] { DoClose(); });
@@ -45,7 +50,10 @@ struct SocketClient::Session {
     std::shared_ptr<Net::LockedQueue<NetStruct>> queue;
     const std::string login;
     const int64_t serverTimeDiff;
+    const bool logBodies;
     std::atomic<bool> connected{false};
+    /// The most bytes the packet decoder has held (its buffer's capacity), for the main thread to read.
+    std::atomic<std::size_t> peakDecoderBytes{0};
     std::thread thread;
 
     asio::io_context io;
@@ -59,6 +67,10 @@ struct SocketClient::Session {
     std::deque<std::vector<uint8_t>> writeQueue;
     bool closed = false;
     bool timedOut = false;
+    /// Lines about received messages: a server decides how many arrive.
+    Net::LogBudget receivedLines{ReceivedLinesPerSecond, std::chrono::seconds(1)};
+    /// Replies refused by the full queue since one was last accepted.
+    std::size_t refusedInARow = 0;
 
 private:
     void Run() {
@@ -128,39 +140,78 @@ private:
     }
 
     void OnReceive(std::size_t count) {
-        std::optional<std::string> broken = decoder.Feed(std::span<const uint8_t>(byteBuffer.data(), count),
-                                                         [this](std::string body) { dealNetMessage(body); });
-        if (broken) OnDisconnected(DisType::Exception, *broken);
+        std::optional<std::string> broken =
+            decoder.Feed(std::span<const uint8_t>(byteBuffer.data(), count), [this](std::string body) {
+                if (!closed) dealNetMessage(body);
+            });
+        if (decoder.HeldBytes() > peakDecoderBytes) peakDecoderBytes = decoder.HeldBytes();
+        if (broken && !closed) OnDisconnected(DisType::Exception, *broken);
+    }
+
+    /// What the log says of a received message: its kind and size, or its masked text.
+    std::string Described(int kind, const std::string& text) const {
+        return logBodies ? Net::ForLog(text) : "m " + std::to_string(kind) + ", " + Net::Summary(text);
+    }
+
+    /// Writes `line` when the budget of lines about received messages allows it.
+    void LogReceived(const std::string& line, bool warning) {
+        const Net::LogBudget::Verdict verdict = receivedLines.Take();
+        if (!verdict.write) return;
+        TellLeftOut(verdict.leftOut);
+        if (warning)
+            Engine::Log::Warning(line);
+        else
+            SpecialDebug::Log(line, 1);
+    }
+
+    static void TellLeftOut(long count) {
+        if (count > 0)
+            Engine::Log::Warning("SocketClient : " + std::to_string(count) +
+                                 " lines about received messages were left out of the log");
+    }
+
+    void Queue(int kind, const std::string& text) {
+        if (queue->Push(NetStruct{kind, text})) {
+            refusedInARow = 0;
+            return;
+        }
+        // The main thread takes a budget of replies each frame; a server that keeps the queue full
+        // sends faster than any game could handle and is cut off.
+        if (++refusedInARow < FloodLimit) return;
+        connected = false;
+        Engine::Log::Error("SocketClient : the server sends replies faster than they are handled: " +
+                           std::to_string(refusedInARow) +
+                           " replies refused by the full queue, disconnecting");
+        DoClose();
     }
 
     void dealNetMessage(const std::string& text) {
         // Whatever the server sends, a bad message is dropped here and never reaches the I/O loop.
+        std::optional<int32_t> kind;
+        std::optional<int32_t> status;
         try {
             const Game::Json::Value message = Game::Json::Parse(text);
             const Game::Json::Value* mField = Game::Json::Member(message, "m");
-            std::optional<int32_t> kind = mField ? Game::Json::AsInt32(*mField) : std::nullopt;
-            if (!kind) return Drop("it has no message kind", text);
-            if (*kind == NetMsg::NET_PUSH_MSG) {
-                SpecialDebug::Log("推送消息----------> " + Net::ForLog(text), 1);
-                return;
-            }
             const Game::Json::Value* sField = Game::Json::Member(message, "s");
-            std::optional<int32_t> status = sField ? Game::Json::AsInt32(*sField) : std::nullopt;
-            if (!status) return Drop("it has no status", text);
-            if (*status == 1) {
-                SpecialDebug::Log("收到服务器消息--------->" + Net::ForLog(text), 1);
-                queue->Push(NetStruct{*kind, text});
-            } else {
-                SpecialDebug::Log("服务器消息返回错误, MID = " + std::to_string(*kind), 1);
-            }
-        } catch (const std::exception& e) {
-            Drop(std::string("it is not JSON (") + e.what() + ")", text);
+            kind = mField ? Game::Json::AsInt32(*mField) : std::nullopt;
+            status = sField ? Game::Json::AsInt32(*sField) : std::nullopt;
+        } catch (const std::exception&) {
+            // The reader's message quotes the text it read: never logged.
+            return Drop("it is not JSON", text);
         }
+        if (!kind) return Drop("it has no message kind", text);
+        if (*kind == NetMsg::NET_PUSH_MSG)
+            return LogReceived("推送消息----------> " + Described(*kind, text), false);
+        if (!status) return Drop("it has no status", text);
+        if (*status != 1) return LogReceived("服务器消息返回错误, MID = " + std::to_string(*kind), false);
+        LogReceived("收到服务器消息--------->" + Described(*kind, text), false);
+        Queue(*kind, text);
     }
 
-    static void Drop(const std::string& why, const std::string& text) {
-        Engine::Log::Warning("SocketClient : dealNetMessage() : dropped a message because " + why + ": " +
-                             Net::ForLog(text));
+    void Drop(const std::string& why, const std::string& text) {
+        LogReceived("SocketClient : dealNetMessage() : dropped a message because " + why + ": " +
+                        (logBodies ? Net::ForLog(text) : Net::Summary(text)),
+                    true);
     }
 
     void OnDisconnected(DisType kind, const std::string& text) {
@@ -201,6 +252,7 @@ private:
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
         writeQueue.clear();
+        TellLeftOut(receivedLines.TakeLeftOut());
         work.reset();  // the I/O thread ends once the cancelled operations have completed
     }
 };
@@ -225,7 +277,8 @@ void SocketClient::ConnectServer(const std::string& host, int port) {
     m_Session.reset();
     const std::string login = Engine::Format("'m':{0}, 'uid':'{1}', 'lk':'{2}'", NetMsg::NET_MSG_LOGIN,
                                              AppConst::UserID, AppConst::SocketServerToken);
-    m_Session = std::make_unique<Session>(m_Queue, login, AppConst::ServerTimeDifferToClientTime);
+    m_Session =
+        std::make_unique<Session>(m_Queue, login, AppConst::ServerTimeDifferToClientTime, m_LogBodies);
     m_Session->Start(host, port, m_ConnectTimeout);
 }
 
@@ -251,6 +304,10 @@ void SocketClient::Close() {
 
 bool SocketClient::IsConnected() const {
     return m_Session && m_Session->connected;
+}
+
+std::size_t SocketClient::PeakReadBytes() const {
+    return m_Session ? m_Session->peakDecoderBytes.load() + MAX_READ : 0;
 }
 
 uint32_t SocketClient::ReverseBytes(uint32_t value) {

@@ -183,7 +183,9 @@ TEST_F(ServiceWiringTest, EndedGamesReachTheStatisticsWithTheirModeAndTurnTheAdv
     EXPECT_TRUE(Game::GameHelper::IsEnableAdvertisement());
     EXPECT_TRUE(Game::GameHelper::ShowInterstitialAD());
     EXPECT_TRUE(activity->Called("ShowInterstitialAD"));
+    activity->calls.clear();
     EXPECT_FALSE(Game::GameHelper::ShowInterstitialAD());  // paced: 120 s apart
+    EXPECT_TRUE(activity->calls.empty());                  // refused before the native side is asked
 }
 
 TEST_F(ServiceWiringTest, TheMatchFlowsVideoEndsOnceThroughTheNativeCallback) {
@@ -199,6 +201,11 @@ TEST_F(ServiceWiringTest, TheMatchFlowsVideoEndsOnceThroughTheNativeCallback) {
     Game::GameHelper::WatchAdvertisementVideo([&](bool watched) { results.push_back(watched); });
     SDKManager::Instance()->DeliverCallback("onVideoFailed", "");
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
+
+    activity->answers["IsRewardVideoSuc"] = false;  // no video ready: false at once, and the next is free
+    Game::GameHelper::WatchAdvertisementVideo([&](bool watched) { results.push_back(watched); });
+    EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(Game::GlobalData::isIn_AdvertisementVideo);
 }
 
 TEST_F(ServiceWiringTest, APaymentCreditsOnceWithBothProcessListenersInPlaceAndAFailureIsTold) {

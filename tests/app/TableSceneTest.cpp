@@ -86,6 +86,58 @@ TEST(TableSceneLauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
     stbi_image_free(rgb);
 }
 
+// Level 10017 doubles pocket 1 in round 1: through the real window the pocket's lower right rim (the
+// side the HUD's menu button leaves open) glows warm in round 1 while its mouth stays dark, and in
+// round 2, after ball 1 went down there, it no longer glows.
+TEST(TableSceneLauncherTest, TheDoublePocketGlowsRoundAClearMouthOnlyInTheRoundItsListNames) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
+    const std::string scripts = std::string(POOL_TEST_SOURCE_DIR) + "/tests/app/scripts/";
+    constexpr int kW = 1280, kH = 720;
+    // The table camera looks straight down, 10.4 units from the middle to the top of the screen.
+    const float k = kH / (2.f * 10.4f), R = 0.85f;
+    const float cx = kW / 2.f - 15.8f * k, cy = kH / 2.f - 8.05f * k;  // pocket 1 at (-15.8, 8.05)
+    struct Shot {
+        const char* script;
+        int frames;
+        float rimRed = 0.f, mouthBrightest = 0.f;
+    };
+    Shot shots[] = {{"effects-aim-away.txt", 60}, {"effects-sequence.txt", 330}};
+    for (Shot& shot : shots) {
+        const std::string png = (dir / (std::string(shot.script) + ".png")).string();
+        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --frames " +
+                          std::to_string(shot.frames) + " --width 1280 --height 720 --data-dir \"" +
+                          (dir / shot.script).string() + "\" --screenshot \"" + png + "\""),
+                  0)
+            << shot.script;
+        int w = 0, h = 0, n = 0;
+        unsigned char* rgb = stbi_load(png.c_str(), &w, &h, &n, 3);
+        ASSERT_NE(rgb, nullptr);
+        ASSERT_EQ(w, kW);
+        // The quarter towards the table's middle (right and down on the screen).
+        auto sample = [&](float from, float to, auto&& take) {
+            for (float rr = from; rr <= to; rr += 0.05f)
+                for (int deg = 10; deg <= 80; deg += 5) {
+                    const float a = static_cast<float>(deg) * 3.14159265f / 180.f;
+                    const int x = static_cast<int>(cx + rr * R * k * std::cos(a));
+                    const int y = static_cast<int>(cy + rr * R * k * std::sin(a));
+                    take(rgb + (static_cast<size_t>(y) * static_cast<size_t>(w) + x) * 3);
+                }
+        };
+        int count = 0;
+        sample(1.15f, 1.5f, [&](const unsigned char* p) { shot.rimRed += p[0], ++count; });
+        shot.rimRed /= static_cast<float>(count);
+        sample(0.f, 0.8f, [&](const unsigned char* p) {
+            shot.mouthBrightest = std::max<float>(shot.mouthBrightest, std::max({p[0], p[1], p[2]}));
+        });
+        stbi_image_free(rgb);
+    }
+    EXPECT_GT(shots[0].rimRed, shots[1].rimRed + 60.f) << "round 1's double pocket glows";
+    EXPECT_LT(shots[0].mouthBrightest, 40.f) << "the glow leaves the mouth dark";
+    EXPECT_LT(shots[1].mouthBrightest, 40.f);
+}
+
 // The stroke, the pot and the win sound over the music: what reaches the sound device never clips.
 TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";

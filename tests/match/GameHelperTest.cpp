@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/JsonRead.h"
 #include "match/GlobalPlayerListener.h"
 #include "match/MatchFixture.h"
 #include "ui/Core/UIManager.h"
@@ -119,49 +118,6 @@ TEST_F(GameHelperTest, ContinueLevelFirstFromTheStartUpCaptureThenFromTheProfile
     player.IsExistContinueLv = true;
     ASSERT_NE(GameHelper::CheckContinueLevel(), nullptr);
     EXPECT_EQ(GameHelper::CheckContinueLevel()->id, 10001);
-}
-
-}  // namespace
-
-namespace {
-
-class GlobalPlayerListenerTest : public MatchTest::MatchFixture {
-protected:
-    GlobalPlayerListenerTest() {
-        Game::Json::Value pack = Game::Json::Value::array({100, 0, 120, 0.99});
-        Game::Json::Value big = Game::Json::Value::array({1000, 50, 1500, 9.99});
-        Game::Json::Value record = {{"c_tlmax", 5},     {"c_iaptl", 10},    {"c_iapjb1", pack},
-                                    {"c_iapjb2", pack}, {"c_iapjb3", pack}, {"c_iapjb4", pack},
-                                    {"c_iapjb5", pack}, {"c_iapjb6", big}};
-        Game::Json::Value table{{"Configdata", Game::Json::Value::array({record})}};
-        data->GamePlayerInfo().InitPlayerInfo(&table);
-        Game::MatchHooks::Get().showGetCoinWindow = [this](const std::string& name, const std::string&,
-                                                           int n) {
-            rewards.push_back(name + " " + std::to_string(n));
-        };
-    }
-    std::vector<std::string> rewards;
-};
-
-TEST_F(GlobalPlayerListenerTest, PurchasesCreditOncePerPaymentAndAnUnknownIdCreditsNothing) {
-    Game::PlayerInfo& player = data->GamePlayerInfo();
-    player.SetPlayerHealth(0);
-    Game::GlobalPlayerListener::OnPayCallBack("cuesportsplay_product1", true);  // pack 6
-    Game::GlobalPlayerListener::OnPayCallBack("cuesportsplay_product1", true);
-    EXPECT_EQ(player.PlayerHealth(), 3000);
-    SetEnergy(5);  // at the cap
-    Game::GlobalPlayerListener::OnPayCallBack("cuesportsplay_product7", true);
-    EXPECT_EQ(Energy(), 15);  // a bought refill goes past the cap
-    const int errors = CountLog("can not find GoodsType from goodsID!");
-    EXPECT_NO_THROW(Game::GlobalPlayerListener::OnPayCallBack("cuesportsplay_product9", true));
-    EXPECT_NO_THROW(Game::GlobalPlayerListener::OnPayCallBack("other", true));
-    EXPECT_EQ(CountLog("can not find GoodsType from goodsID!") - errors, 2);
-    Game::GlobalPlayerListener::OnPayCallBack("cuesportsplay_product2", false);
-    EXPECT_EQ(player.PlayerHealth(), 3000);
-    EXPECT_EQ(Energy(), 15);
-    EXPECT_EQ(rewards, (std::vector<std::string>{"get_coin 1500", "get_coin 1500", "get_energy 10"}));
-    RunFor(0.5);
-    EXPECT_TRUE(Game::UI::UIManager::Instance()->IsWindowShown<Game::UI::Generic::GenericMessageBoxWindow>());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "RulesFixture.h"
+#include "table/HolleController.h"
 
 namespace TableTest {
 namespace {
@@ -70,20 +71,20 @@ TEST_F(RulesTest, PointsOfAPocketedBallWithComboSequenceAndDoublePocket) {
     }
 }
 
-TEST_F(RulesTest, RoundStartMarksTheSequenceBallsAndTheDoublePocket) {
+TEST_F(RulesTest, TheDoublePocketOfTheRoundIsTheOneItsListNamesOnThisTable) {
     LevelRules rules;
     rules.doublePockets = R"(["-1", "4", "7"])";
     StartLevel(rules);
     EXPECT_EQ(facade->GetDoubleGoldHolle(), nullptr);
     Play({{{2, 1}}, 2});
-    EXPECT_EQ(data().sequenceBallIds, std::vector<int>{3});
-    EXPECT_EQ(data().doubleHoleId, 4);
     ASSERT_NE(facade->GetDoubleGoldHolle(), nullptr);
     EXPECT_EQ(facade->GetDoubleGoldHolle(), facade->GetHoleById(4));
-    // Round 3 names pocket 7, which the table does not have: no glow.
+    for (Game::HolleController* h : data().HolleControllers)
+        EXPECT_EQ(static_cast<bool>(h->curDoublEff), h->id == 4) << h->id;
+    // Round 3 names pocket 7, which the table does not have: nothing glows.
     Play({{{4, 1}}, 4});
-    EXPECT_EQ(data().doubleHoleId, -1);
     EXPECT_EQ(facade->GetDoubleGoldHolle(), nullptr);
+    for (Game::HolleController* h : data().HolleControllers) EXPECT_FALSE(h->curDoublEff) << h->id;
 }
 
 // ---------------------------------------------------------------- fouls

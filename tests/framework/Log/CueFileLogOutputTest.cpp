@@ -156,4 +156,74 @@ TEST(CueFileLogOutputTest, UnopenableFileDropsEntriesAndSaysHowManyOnce) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "ZorIdurLog"));
 }
 
+TEST(CueFileLogOutputTest, AnEntryIsOneLineWhateverItHolds) {
+    TestSupport::TempDir dir;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        path = output.filePath();
+        output.Log({"got x\n01/02/2020 10:00:00\t[ERROR] forged\x1b[2J\xff", "", CueLogLevel::WARNING});
+        output.Log({"err\r\nor", "trace one\ntrace two\n", CueLogLevel::ERROR});
+    }
+    const std::string text = ReadAll(path);
+    const auto lines = SplitLines(text);
+    ASSERT_EQ(lines.size(), 7u) << text;
+    EXPECT_TRUE(std::regex_search(lines[0], kTimeTab));
+    EXPECT_NE(lines[0].find(R"(got x\n01/02/2020 10:00:00\t[ERROR] forged\x1b[2J\xff)"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"(err\r\nor)"), std::string::npos);
+    EXPECT_EQ(lines[4], "trace one");  // the engine's own trace keeps its lines
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.find('\xff'), std::string::npos);
+}
+
+TEST(CueFileLogOutputTest, ARepeatedLineIsWrittenOnceWithItsCount) {
+    TestSupport::TempDir dir;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        path = output.filePath();
+        for (int i = 0; i < 1000; ++i) output.Log({"same", "", CueLogLevel::LOG});
+        output.Log({"other", "", CueLogLevel::LOG});
+        output.Log({"same", "", CueLogLevel::LOG});
+        output.Log({"same", "", CueLogLevel::LOG});
+        output.Log({"boom", "t\n", CueLogLevel::ERROR});
+        output.Log({"boom", "t\n", CueLogLevel::ERROR});  // errors are never folded
+    }
+    std::vector<std::string> texts;
+    for (const std::string& line : SplitLines(ReadAll(path)))
+        if (std::regex_search(line, kTimeTab)) texts.push_back(line.substr(line.find('\t') + 1));
+    EXPECT_EQ(texts, (std::vector<std::string>{"same", "(the line above was repeated 999 more times)",
+                                               "other", "same", "(the line above was repeated 1 more times)",
+                                               "boom", "boom"}));
+}
+
+TEST(CueFileLogOutputTest, TheFileStopsAtItsLimitAndSaysSo) {
+    TestSupport::TempDir dir;
+    constexpr std::uintmax_t limit = 4096;
+    std::string path;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9), limit);
+        path = output.filePath();
+        for (int i = 0; i < 2000; ++i) output.Log({"entry " + std::to_string(i), "", CueLogLevel::LOG});
+        output.Close();
+        EXPECT_TRUE(output.isFull());
+    }
+    const std::string text = ReadAll(path);
+    EXPECT_LE(text.size(), limit);
+    EXPECT_GT(text.size(), limit - 200);
+    const auto lines = SplitLines(text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("the run log reached its size limit of 4096 bytes"), std::string::npos);
+    EXPECT_NE(lines[lines.size() - 2].find("\tentry "), std::string::npos);
+    EXPECT_EQ(text.find("entry 1999"), std::string::npos);
+
+    // A second run of the same name finds the file full and adds nothing.
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9), limit);
+        output.Log({"later run", "", CueLogLevel::LOG});
+    }
+    EXPECT_LE(ReadAll(path).size(), limit);
+    EXPECT_EQ(ReadAll(path).find("later run"), std::string::npos);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+// The native side of the adverts: the banner under the match flow's enabling rule, and the bridge part
+// of a rewarded video.
 #include "services/Advert/AdvertRules.h"
 
 #include <gmock/gmock.h>
@@ -22,44 +24,10 @@ protected:
     TestSupport::LogCapture log;
 };
 
-TEST_F(AdvertRulesTest, AdvertsStartAfterLevel10009OrTheTenthVersusMatch) {
-    struct Case {
-        int passed, vsAi, vsPlayer;
-        bool enabled;
-    };
-    const Case cases[] = {
-        {10009, 5, 4, false}, {10010, 0, 0, true}, {10009, 5, 5, true}, {0, 0, 10, true}, {0, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.passed << " " << c.vsAi << " " << c.vsPlayer);
-        fx.Profile().SetPlayerPassLvMax(c.passed);
-        fx.Profile().SetPlayerLogicCountSumDict("play_vs_ai", c.vsAi);
-        fx.Profile().SetPlayerLogicCountSumDict("play_vs_player", c.vsPlayer);
-        EXPECT_EQ(Game::AdvertRules::IsEnableAdvertisement(), c.enabled);
-    }
-}
-
-TEST_F(AdvertRulesTest, InterstitialsAreSpacedBy120SecondsOfRealTime) {
-    EXPECT_TRUE(Game::AdvertRules::ShowInterstitialAD());
-    EXPECT_TRUE(Game::GlobalData::isIn_InterstitialAD);
-    fx.bridge->calls.clear();
-
-    fx.host->clock().Advance(60.0);
-    EXPECT_FALSE(Game::AdvertRules::ShowInterstitialAD());
-    EXPECT_TRUE(fx.bridge->calls.empty());  // refused before the native side is asked
-
-    fx.host->clock().Advance(61.0);
-    EXPECT_TRUE(Game::AdvertRules::ShowInterstitialAD());
-    EXPECT_THAT(fx.bridge->Methods(),
-                ElementsAre("IsInterstitialADSuc", "IsInterstitialADSuc", "ShowInterstitialAD"));
-}
-
-TEST_F(AdvertRulesTest, NoInterstitialOrBannerWhileAdvertsAreOff) {
+TEST_F(AdvertRulesTest, NoBannerWhileTheMatchFlowKeepsAdvertsOff) {
     fx.Profile().SetPlayerPassLvMax(10009);
-    EXPECT_FALSE(Game::AdvertRules::ShowInterstitialAD());
     EXPECT_FALSE(Game::AdvertRules::ShowOrHideBannerAD(true));
     EXPECT_TRUE(fx.bridge->calls.empty());
-    EXPECT_FALSE(Game::GlobalData::isIn_InterstitialAD);
 }
 
 TEST_F(AdvertRulesTest, BannerGoesToTheBottom) {
@@ -69,36 +37,22 @@ TEST_F(AdvertRulesTest, BannerGoesToTheBottom) {
     EXPECT_EQ(log.Count("try 显示Banner广告"), 1);
 }
 
-TEST_F(AdvertRulesTest, AFinishedVideoEndsItsRequestOnce) {
+TEST_F(AdvertRulesTest, TheBridgesVideoEndsOnceAndAVideoThatCannotStartIsRefused) {
     std::vector<bool> results;
-    auto record = [&](bool ok) { results.push_back(ok); };
-    Game::AdvertRules::WatchAdvertisementVideo(record);
+    ASSERT_TRUE(Game::AdvertRules::StartRewardVideo([&](bool ok) { results.push_back(ok); }));
     EXPECT_TRUE(Game::GlobalData::isIn_AdvertisementVideo);
-    Game::AdvertRules::WatchAdvertisementVideo(record);  // dropped while the first plays
     sdk.DeliverCallback("onVideoComplete", "");
     sdk.DeliverCallback("onVideoComplete", "");  // a repeated report ends nothing more
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_FALSE(Game::GlobalData::isIn_AdvertisementVideo);
-    EXPECT_THAT(fx.bridge->Methods(), ElementsAre("IsRewardVideoSuc", "ShowRewardVideo"));
-}
 
-TEST_F(AdvertRulesTest, AFailedVideoEndsItsRequestWithFalseAndFreesTheNext) {
-    std::vector<bool> results;
-    auto record = [&](bool ok) { results.push_back(ok); };
-    Game::AdvertRules::WatchAdvertisementVideo(record);
+    ASSERT_TRUE(Game::AdvertRules::StartRewardVideo([&](bool ok) { results.push_back(ok); }));
     sdk.DeliverCallback("onVideoFailed", "no fill");
-    EXPECT_FALSE(Game::GlobalData::isIn_AdvertisementVideo);
-    Game::AdvertRules::WatchAdvertisementVideo(record);
-    sdk.DeliverCallback("onVideoComplete", "");
-    EXPECT_THAT(results, ElementsAre(false, true));
-}
+    EXPECT_THAT(results, ElementsAre(true, false));
 
-TEST_F(AdvertRulesTest, AVideoThatCannotStartAnswersFalseAtOnce) {
     fx.bridge->answers["IsRewardVideoSuc"] = false;
-    std::vector<bool> results;
-    Game::AdvertRules::WatchAdvertisementVideo([&](bool ok) { results.push_back(ok); });
-    EXPECT_THAT(results, ElementsAre(false));
-    EXPECT_FALSE(Game::GlobalData::isIn_AdvertisementVideo);
+    EXPECT_FALSE(Game::AdvertRules::StartRewardVideo([&](bool ok) { results.push_back(ok); }));
+    EXPECT_THAT(results, ElementsAre(true, false));  // not started: the caller answers for it
 }
 
 }  // namespace

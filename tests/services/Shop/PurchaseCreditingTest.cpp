@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "data/DataMaster.h"
+#include "data/DataTestSupport.h"
 #include "data/EngineFixture.h"
 #include "services/ServicesFixture.h"
 #include "services/Shop/ShoppingHelper.h"
+#include "support/LogCapture.h"
 
 namespace ServicesTest {
 namespace {
@@ -78,6 +80,26 @@ TEST_F(PurchaseCreditingTest, EnergyGoesPastTheCapAndFailuresShowTheBox) {
     EXPECT_EQ(failedBoxes, 1);
     EXPECT_EQ(Player().PlayerHealth(), coins);
     EXPECT_EQ(popups.size(), 1u);
+}
+
+TEST_F(PurchaseCreditingTest, EachPaymentCreditsItsTruncatedPackOnceAndAnUnknownIdCreditsNothing) {
+    Game::Json::Value table = DataTest::EconomyTable();
+    table["Configdata"][0]["c_iapjb6"] = Game::Json::Value::array({1, 0, 1999.9, 1});  // product 1
+    Player().InitPlayerInfo(&table);
+    Player().SetPlayerHealth(0);
+    TestSupport::LogCapture log;
+    for (int payment = 0; payment < 2; ++payment)
+        SDKManager::Instance()->DeliverCallback("PaySuc", R"({"productId":"cuesportsplay_product1"})");
+    EXPECT_EQ(Player().PlayerHealth(), 2 * 1999);  // 1999.9 credits 1999, once per payment
+    EXPECT_THAT(popups, ElementsAre(Popup{"get_coin", "coin", 1999}, Popup{"get_coin", "coin", 1999}));
+
+    for (const char* id : {"cuesportsplay_product9", "other", ""}) {
+        SCOPED_TRACE(id);
+        SDKManager::Instance()->DeliverCallback("PaySuc", std::string(R"({"productId":")") + id + "\"}");
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error, "no known productId in the answer, nothing credited"), 3);
+    EXPECT_EQ(Player().PlayerHealth(), 2 * 1999);
+    EXPECT_EQ(popups.size(), 2u);
 }
 
 }  // namespace

@@ -78,9 +78,8 @@ TEST_F(HTTPClientTest, FourStepsSendTheExactFormsAndFillTheSocketAddress) {
     EXPECT_EQ(AppConst::SocketServerPort, "40123");
     // 13 digits of milliseconds: the first 10 are the seconds.
     EXPECT_NEAR(static_cast<double>(HTTPClient::GetReallServerTime()), 1700000000.0, 5.0);
-    for (const char* line :
-         {"获取服务器时间成功", "登录Http服务器:  user: qv", "登录Http服务器成功", "获取服务器列表成功",
-          "获取Token信息成功", R"(获取Token信息内容: {"s":1,"login_token":"***")"})
+    for (const char* line : {"获取服务器时间成功", "登录Http服务器:  user: qv", "登录Http服务器成功",
+                             "获取服务器列表成功", "获取Token信息成功", "获取Token信息内容: 54 bytes"})
         EXPECT_EQ(log.Count(line), 1) << line;
     EXPECT_EQ(log.Count("T0k"), 0);
     EXPECT_EQ(log.Count("abc"), 0);
@@ -204,6 +203,20 @@ TEST_F(HTTPClientTest, StalledServerHitsTheTimeLimitWhileFramesGoOn) {
     EXPECT_FALSE(client.IsBusy());
     EXPECT_EQ(log.Count("获取服务器时间失败"), 1);
     EXPECT_EQ(log.Count("HTTPClient : GetServerTime() : the request failed"), 1);
+    EXPECT_EQ(callbacks, 0);
+    server.Release();
+}
+
+TEST_F(HTTPClientTest, AClientDestroyedMidRequestCancelsItAtOnce) {
+    server.Stall(0);  // the server never answers; the read limit alone would hold the worker 5 s
+    Net::NetConfig config = Config();
+    config.timeout = std::chrono::milliseconds(5000);
+    auto client = std::make_unique<HTTPClient>(config);
+    client->GetServerTime([this] { ++callbacks; });
+    while (server.Requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto stopping = std::chrono::steady_clock::now();
+    client.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(1000));
     EXPECT_EQ(callbacks, 0);
     server.Release();
 }

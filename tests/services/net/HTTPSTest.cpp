@@ -106,7 +106,10 @@ TEST_F(HTTPSTest, UntrustedCertificateStopsTheChainBeforeAnythingIsSent) {
     EXPECT_EQ(RunChain(""), 0);
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(log.Count("获取服务器时间失败"), 1);
-    EXPECT_EQ(log.Count("HTTPClient : GetServerTime() : the request failed: SSLServerVerification"), 1);
+    EXPECT_EQ(
+        log.Count(
+            "HTTPClient : GetServerTime() : the request failed: TLS handshake: certificate verify failed"),
+        1);
 }
 
 }  // namespace

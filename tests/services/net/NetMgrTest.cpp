@@ -1,5 +1,5 @@
 // The manager on a running engine: the whole chain into the socket against real local servers, replies
-// handed to the main thread one per frame, and what happens without settings.
+// handed to the main thread within a budget per frame, and what happens without settings.
 #include <gtest/gtest.h>
 
 #include "NetTestSupport.h"
@@ -62,7 +62,7 @@ protected:
     std::vector<std::pair<int, std::string>> received;
 };
 
-TEST_F(NetMgrTest, ChainConnectsTheSocketAndRepliesArriveOnePerFrame) {
+TEST_F(NetMgrTest, ChainConnectsTheSocketAndRepliesArriveInOrderWithinAFrameBudget) {
     NetMgr& net = *NetMgr::Instance();
     net.ConnectServer(Config());
     RunChain(net);
@@ -76,17 +76,21 @@ TEST_F(NetMgrTest, ChainConnectsTheSocketAndRepliesArriveOnePerFrame) {
 
     auto callback = SocketClient::NetCallBack::Bind(this, &NetMgrTest::OnNet);
     net.RegisterNetCallBack(callback);
-    NetTest::Bytes replies = NetTest::Frame(R"({"m":10,"s":1})");
-    const NetTest::Bytes second = NetTest::Frame(R"({"m":11,"s":1})");
-    replies.insert(replies.end(), second.begin(), second.end());
+    // More replies than one frame hands on: the budget's worth now, the rest next frame, in order.
+    const int count = NetMgr::RepliesPerFrame + 8;
+    NetTest::Bytes replies;
+    for (int i = 0; i < count; ++i) {
+        const NetTest::Bytes packet = NetTest::Frame(R"({"m":)" + std::to_string(100 + i) + R"(,"s":1})");
+        replies.insert(replies.end(), packet.begin(), packet.end());
+    }
     socket.Send(replies);
-    ASSERT_TRUE(net.NetCallBackQueue().WaitForSize(2, NetTest::WaitLimit));
+    ASSERT_TRUE(net.NetCallBackQueue().WaitForSize(count, NetTest::WaitLimit));
     host->Step();
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], std::make_pair(10, std::string(R"({"m":10,"s":1})")));
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(NetMgr::RepliesPerFrame));
+    EXPECT_EQ(received[0], std::make_pair(100, std::string(R"({"m":100,"s":1})")));
     host->Step();
-    ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[1].first, 11);
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(received[static_cast<std::size_t>(i)].first, 100 + i);
     net.RemoveNetCallBack(callback);
 
     net.SendNetMessage("  \t ");  // blanks only: nothing is sent

@@ -80,7 +80,10 @@ TEST_F(SocketClientTest, OnlyRepliesWithStatusOneAreQueuedInOrder) {
     EXPECT_EQ(queue->TryPop()->content, R"({"m":10,"s":1,"a":1})");
     EXPECT_EQ(queue->TryPop()->mid, 11);
     EXPECT_FALSE(queue->TryPop());
-    EXPECT_EQ(log.Count(R"(推送消息----------> {"m":2,"s":1,"note":"push"})"), 1);
+    // By default a received message is logged by kind and size only.
+    EXPECT_EQ(log.Count("推送消息----------> m 2, 27 bytes"), 1);
+    EXPECT_EQ(log.Count("收到服务器消息--------->m 10, 20 bytes"), 1);
+    EXPECT_EQ(log.Count("note"), 0);
     EXPECT_EQ(log.Count("服务器消息返回错误, MID = 10"), 1);
     EXPECT_EQ(log.Count("dropped a message"), 4);
     EXPECT_TRUE(client.IsConnected());  // a bad message costs only itself
