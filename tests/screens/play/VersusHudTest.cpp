@@ -7,8 +7,8 @@
 #include "screens/play/GameMenuMultiWindow.h"
 #include "screens/play/GamePlayMultiWindow.h"
 #include "screens/play/GameRoleStatus.h"
-#include "tests/screens/common/ResultsFixture.h"
 #include "tests/screens/common/PlayedTable.h"
+#include "tests/screens/common/ResultsFixture.h"
 #include "ui/Generic/GenericMessageBoxWindow.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "match/GameListener.h"
 #include "screens/results/GameWinMultiWindow.h"
 #include "support/LogCapture.h"
-#include "tests/screens/common/ResultsFixture.h"
 #include "tests/screens/common/PlayedTable.h"
+#include "tests/screens/common/ResultsFixture.h"
 
 namespace {
 
