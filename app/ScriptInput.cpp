@@ -1,6 +1,7 @@
 #include "app/ScriptInput.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -28,6 +29,14 @@ std::optional<int> KeyByName(const std::string& name) {
     for (const auto& [n, k] : kKeys)
         if (name == n) return static_cast<int>(k);
     return std::nullopt;
+}
+
+/// A word of the script as an error message shows it: a long one is cut to a short prefix.
+std::string Shown(const std::string& word) {
+    constexpr size_t kLongest = 40;
+    return word.size() <= kLongest
+               ? word
+               : word.substr(0, kLongest) + "... (" + std::to_string(word.size()) + " characters)";
 }
 
 }  // namespace
@@ -61,19 +70,19 @@ std::optional<ScriptInput> ScriptInput::Parse(const std::string& text, std::stri
             std::string name;
             if (!(in >> name)) return bad("key needs a name");
             auto key = KeyByName(name);
-            if (!key) return bad("unknown key " + name);
+            if (!key) return bad("unknown key " + Shown(name));
             a.kind = Action::Kind::Key;
             a.key = *key;
         } else if (verb == "down" || verb == "move" || verb == "up") {
-            if (!(in >> a.point.x >> a.point.y)) return bad(verb + " needs X and Y");
+            if (!(in >> a.point.x >> a.point.y)) return bad(Shown(verb) + " needs X and Y");
             a.kind = verb == "down"   ? Action::Kind::Down
                      : verb == "move" ? Action::Kind::Move
                                       : Action::Kind::Up;
         } else {
-            return bad("unknown action " + verb);
+            return bad("unknown action " + Shown(verb));
         }
         std::string rest;
-        if (in >> rest) return bad("unexpected \"" + rest + "\"");
+        if (in >> rest) return bad("unexpected \"" + Shown(rest) + "\"");
         script.m_Actions.push_back(a);
     }
     std::stable_sort(script.m_Actions.begin(), script.m_Actions.end(),
@@ -82,6 +91,12 @@ std::optional<ScriptInput> ScriptInput::Parse(const std::string& text, std::stri
 }
 
 std::optional<ScriptInput> ScriptInput::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        // A folder opens as a stream that reads nothing: the run would go on with no actions.
+        error = "cannot read " + path + ": it is a folder, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;

@@ -7,7 +7,6 @@
 
 #include "app/scenes/SceneHooks.h"
 #include "engine/core/Object.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "match/EGameEndMsg.h"
 #include "match/MatchHooks.h"
 #include "services/Advert/AdvertRules.h"
@@ -55,7 +54,7 @@ int BallKind(int ballId) {
 
 void ShowPurchaseFailed() {
     auto content = std::make_shared<Game::UI::MessageBoxContent>();
-    content->content = Game::LocalizationManager::GetWordMsgByID(67).value_or("");
+    content->contentWord = 67;
     content->onOkClick = [] {};
     Game::UI::MessageBox::Show(content);
 }

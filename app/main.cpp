@@ -1,6 +1,7 @@
 // The launcher: a window, the engine with its input and graphics modules, the game's scenes (or one
 // sample scene), and the frame loop with frame-rate control.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/scenes/LoadData.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/DataInfoManager.h"
+#include "data/GameMgr.h"
 #include "data/GlobalData.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -22,6 +24,8 @@
 #include "engine/gfx/GfxModule.h"
 #include "engine/gfx/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "match/GameHelper.h"
@@ -69,6 +73,7 @@ int Run(const App::LaunchOptions& options) {
     }
     // --versus plays the versus table in the chosen mode through the same starter as --play.
     const int level = options.versus.empty() ? options.play : Game::GameHelper::kVersusLayoutId;
+    bool unknownLevel = false;
     if (level) {
         // The developer's level starter: the profile and the tables come up, then the level named by
         // "RunEditLevel" starts in the game scene with the tutorial off.
@@ -80,8 +85,13 @@ int Run(const App::LaunchOptions& options) {
         start = "RunEditLevel";
         // --guide: the starter's switch-off of the tutorial is not wired.
         if (options.guide) Game::Scene::SceneHooks::Get().setGuideActive = nullptr;
-        engine.RegisterScene(start, [](Engine::Engine& e) {
-            e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();
+        engine.RegisterScene(start, [&unknownLevel](Engine::Engine& e) {
+            auto& starter = e.CreateObject("_LoadData").AddComponent<Game::_Editor::_LoadData>();
+            starter.onUnknownLevel = [&unknownLevel, &e](int id) {
+                std::fprintf(stderr, "pool: --play: no level %d in the game's layouts\n", id);
+                unknownLevel = true;
+                e.Quit();
+            };
         });
     }
     std::optional<App::ScriptInput> script;
@@ -109,7 +119,7 @@ int Run(const App::LaunchOptions& options) {
                                                        std::chrono::duration<double>(1.0 / fps)));
     }
 
-    int status = 0;
+    int status = unknownLevel ? 2 : 0;
     if (!options.screenshot.empty() && !graphics.SaveScreenshot(options.screenshot)) status = 1;
     engine.Shutdown();
     return status;
@@ -118,6 +128,9 @@ int Run(const App::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it must fail (EFBIG) and be reported by the code that
+    // writes, which keeps the previous save; the default action would end the game without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = App::ParseLaunchOptions(args, error);
@@ -137,5 +150,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!options->dataDir.empty()) Engine::Paths::SetPersistentDataPath(options->dataDir);
+    // One copy of the game per data folder: two would write one save file and lose each other's wins.
+    // Held until the process ends.
+    std::string lockError;
+    std::optional<Engine::DataFolderLock> lock =
+        Engine::DataFolderLock::Acquire(Engine::Paths::persistentDataPath(), lockError);
+    if (!lock) {
+        std::fprintf(stderr, "pool: %s; only one copy of the game can use a data folder at a time\n",
+                     lockError.c_str());
+        return 2;
+    }
+    // Left by a crash in the middle of a write; with the lock held no other copy is writing them.
+    Engine::Files::RemoveStaleTemporaries(Engine::Preferences::FilePath());
+    Engine::Files::RemoveStaleTemporaries(Game::GameMgr::SavePath());
     return Run(*options);
 }

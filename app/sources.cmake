@@ -3,11 +3,9 @@
 
 add_executable(pool
   ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/GameScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/LaunchOptions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SampleScenes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ScriptInput.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/TablePlay.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TableScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/ControlsScene.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/samples/PlayEffectsScene.cpp
@@ -34,3 +32,13 @@ target_link_libraries(game_service_wiring PUBLIC game_app pool::services pool::m
 pool_target_defaults(game_service_wiring)
 add_library(pool::game_service_wiring ALIAS game_service_wiring)
 target_link_libraries(pool PRIVATE game_service_wiring)
+
+# Every layer wired into the game's scenes as the launcher runs them (a library of its own so that the
+# app tests start the whole game in process).
+add_library(game_scene_wiring STATIC ${CMAKE_CURRENT_SOURCE_DIR}/GameScenes.cpp ${CMAKE_CURRENT_SOURCE_DIR}/TablePlay.cpp)
+target_include_directories(game_scene_wiring PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_scene_wiring PUBLIC game_service_wiring game_app pool::guide pool::screens pool::match
+                                               pool::table pool::controls3d pool::services pool::ui pool::engine)
+pool_target_defaults(game_scene_wiring)
+add_library(pool::game_scene_wiring ALIAS game_scene_wiring)
+target_link_libraries(pool PRIVATE game_scene_wiring)

@@ -14,7 +14,7 @@ void DataInfoManager::OnInit() {
 }
 
 void DataInfoManager::LoadData() {
-    const std::string url = GameUtil::GetStreamingAssetsPathForWWW() + "Data/level.json";
+    const std::string url = GameUtil::GetStreamingAssetsPathForWWW() + FileName;
     std::weak_ptr<bool> alive = m_Alive;
     // The read runs on a worker; its completion comes back on the main thread at a frame start.
     Engine::WebRequest::Get(url, [this, alive](const Engine::WebRequest& request) {
@@ -53,11 +53,12 @@ void DataInfoManager::ParseData(const std::vector<uint8_t>& bytes) {
         std::vector<std::string> skipped;
         std::optional<LevelInfo> level = LevelInfo::FromJson(record, &why, &skipped);
         for (const std::string& ball : skipped)
-            Engine::Log::Error(Engine::Format(
-                "DataInfoManager : ParseData() : layout {0}: {1}; that ball is skipped", index, ball));
+            Engine::Log::Error(Engine::Format("DataInfoManager : ParseData() : {0}, level {1}: {2}; skipped",
+                                              FileName, level ? level->id : 0, ball));
         if (!level) {
-            Engine::Log::Error(Engine::Format(
-                "DataInfoManager : ParseData() : layout {0} is bad ({1}); skipped", index, why));
+            Engine::Log::Error(
+                Engine::Format("DataInfoManager : ParseData() : {0}, layout {1} is bad ({2}); skipped",
+                               FileName, index, why));
         } else if (m_AllLevelDic.count(level->id)) {
             Engine::Log::Error(Engine::Format(
                 "DataInfoManager : ParseData() : layout id {0} occurs twice; skipped", level->id));

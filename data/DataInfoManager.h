@@ -15,6 +15,8 @@ namespace Game {
 class DataInfoManager final : public Singleton<DataInfoManager> {
 public:
     static constexpr int FirstVersusId = 90000;
+    /// The layouts among the streaming assets; its errors name it and the level.
+    static constexpr const char* FileName = "Data/level.json";
 
     DataInfoManager() = default;
 

@@ -80,6 +80,9 @@ PlayerInfo& DataMgr::GamePlayerInfo() {
         if (GameMgr* mgr = GameMgr::Instance()) mgr->LoginGameTime = ticks;
     };
     env.currentLevel = [this] { return mLevelInfo; };
+    env.keepDamagedSave = [] {
+        if (GameMgr* mgr = GameMgr::Instance()) mgr->KeepDamagedSave();
+    };
     mPlayerInfo = std::make_unique<PlayerInfo>(*mGameWordInfo, *mLevelSetInfo, std::move(env));
     // Subscribed before any read starts, so the save-file text always reaches the profile.
     if (DataMaster* master = DataMaster::Instance()) {
@@ -94,7 +97,7 @@ PlayerInfo& DataMgr::GamePlayerInfo() {
 }
 
 void DataMgr::InitGameData() {
-    std::optional<Json::Value> rules = DataMaster::resourcesLoad("Data/Levelinfo.bytes", -1);
+    std::optional<Json::Value> rules = DataMaster::resourcesLoad(LevelSetInfo::FileName, -1);
     mLevelSetInfo->InitLevelSetInfo(rules ? &*rules : nullptr);
 
     std::optional<Json::Value> global = DataMaster::resourcesLoad("Data/Globaldata", 0);

@@ -95,6 +95,19 @@ void GameMgr::StartGame() {
         blockSaves(*problem);
         loadTables();
         startWithoutFile("the save folder cannot be used");
+    } else if (Engine::Files::IsFile(path) &&
+               Engine::Files::Size(path).value_or(0) > PlayerSaveFormat::MaxFileBytes) {
+        // No profile is that large: reading it would cost the start-up its memory and time.
+        Engine::Log::Error(
+            Engine::Format("GameMgr : StartGame() : the save file {0} is damaged ({1} bytes, "
+                           "more than a save can hold)",
+                           path, Engine::Files::Size(path).value_or(0)));
+        loadTables();
+        IsFirstEnterGame = false;
+        KeepDamagedSave();
+        if (!Engine::Files::IsFile(path)) blockSaves("the save file cannot be created");
+        if (data) data->GamePlayerInfo().onReadFailed(UpdateMsg::UPDATE_MSG_PLAYERINFO);
+        CanEnterGame = true;
     } else if (Engine::Files::IsFile(path)) {
         Engine::Log::Info("GameMgr : StartGame() : restoring the profile from " + path);
         loadTables();
@@ -117,6 +130,15 @@ void GameMgr::StartGame() {
         startWithoutFile("the save file is missing");
     }
     Invoke("SaveGameData", FirstSaveDelay);
+}
+
+void GameMgr::KeepDamagedSave() {
+    const std::string path = SavePath();
+    std::optional<std::string> aside = Engine::Files::MoveAside(path);
+    Engine::Log::Error("GameMgr : the damaged save file " + path +
+                       (aside ? " is kept as " + *aside : std::string(" could not be moved aside")));
+    if (aside && !Engine::Files::Truncate(path))
+        Engine::Log::Error("GameMgr : cannot create the save file " + path + " again");
 }
 
 void GameMgr::Save() {

@@ -38,6 +38,9 @@ public:
 
     /// Save path: AppConst::DataPath() + "plca.txt".
     static std::string SavePath();
+    /// The save file is damaged: it is moved aside ("plca.txt.bad", ...) and an empty one takes its
+    /// place for the next save. Before the restore only (the main thread; no write runs yet).
+    void KeepDamagedSave();
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

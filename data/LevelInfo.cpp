@@ -87,6 +87,8 @@ std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::stri
             return std::nullopt;
         }
         std::vector<BallInfo> list;
+        size_t offTable = 0;
+        std::string firstOffTable;
         for (size_t index = 0; index < balls->size(); ++index) {
             const Json::Value& ball = (*balls)[index];
             BallInfo b;
@@ -105,8 +107,26 @@ std::optional<LevelInfo> LevelInfo::FromJson(const Json::Value& value, std::stri
                     skipped->push_back("ball " + std::to_string(index) + " has no place on the cloth");
                 continue;
             }
+            if (std::abs(b.posX) > ClothHalfLength || std::abs(b.posZ) > ClothHalfWidth) {
+                // No stroke could reach it: the level could never be cleared.
+                if (offTable++ == 0)
+                    firstOffTable = "ball " + std::to_string(index) + " stands off the table at (" +
+                                    Json::Dump(Json::Value(b.posX)) + ", " + Json::Dump(Json::Value(b.posZ)) +
+                                    ")";
+                continue;
+            }
+            if (list.size() == MaxBalls) {
+                if (skipped)
+                    skipped->push_back("the balls past the first " + std::to_string(MaxBalls) + " of its " +
+                                       std::to_string(balls->size()) + " (more than a table holds)");
+                break;
+            }
             list.push_back(b);
         }
+        if (offTable > 0 && skipped)
+            skipped->push_back(offTable == 1 ? firstOffTable
+                                             : firstOffTable + " (" + std::to_string(offTable) +
+                                                   " balls off the table in all)");
         level.balls = std::move(list);
     }
     return level;

@@ -23,6 +23,13 @@ struct BallInfo {
 
 class LevelInfo {
 public:
+    /// A table holds the cue ball and 15 object balls.
+    static constexpr size_t MaxBalls = 16;
+    /// Half the playing area between the cushion noses, in the table's local units (the table's
+    /// description sizes the cloth 31 by 15.5): a ball's centre beyond it is off the table.
+    static constexpr float ClothHalfLength = 15.5f;  ///< along x
+    static constexpr float ClothHalfWidth = 7.75f;   ///< along z
+
     int id = 0;
     /// The balls to place; absent (not just empty) when the layout names none.
     std::optional<std::vector<BallInfo>> balls;
@@ -38,8 +45,8 @@ public:
     Json::Value ToJson() const;
     /// Reads a record; a member left out keeps its zero or none value, except "id", which it must have.
     /// A member of the wrong kind, or a bad ball, makes the whole record unreadable: nothing, with the
-    /// reason in `error`. A ball without a place on the cloth is left out, and `skipped` (when given)
-    /// gets one line for it.
+    /// reason in `error`. A ball without a place on the cloth, one off the table and the balls past
+    /// MaxBalls are left out, and `skipped` (when given) gets one line for each such reason.
     static std::optional<LevelInfo> FromJson(const Json::Value& value, std::string* error = nullptr,
                                              std::vector<std::string>* skipped = nullptr);
 };

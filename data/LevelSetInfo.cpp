@@ -1,5 +1,7 @@
 #include "data/LevelSetInfo.h"
 
+#include <optional>
+
 #include "data/StartupText.h"
 #include "engine/core/Log.h"
 
@@ -44,15 +46,23 @@ void LevelSetInfo::InitLevelSetInfo(const Json::Value* parsed) {
                                               "c_time", "c_star1",    "c_star2",     "c_star3"};
     size_t index = 0;
     for (const auto& record : *records) {
+        // Where a bad record is: the file, its row (from 1) and, when it can be read, the level.
+        auto where = [&] {
+            const Json::Value* id = Json::Member(record, "c_id");
+            std::optional<int32_t> level = id ? Json::AsInt32(*id) : std::nullopt;
+            return Engine::Format("LevelSetInfo : InitLevelSetInfo() : {0}, row {1}{2}", FileName, index + 1,
+                                  level ? " (level " + std::to_string(*level) + ")" : std::string());
+        };
         int32_t values[8] = {};
         bool ok = true;
         for (int i = 0; i < 8 && ok; ++i) {
             const Json::Value* member = Json::Member(record, kIntMembers[i]);
             auto value = member ? Json::AsInt32(*member) : std::nullopt;
             if (!value) {
-                Engine::Log::Error(Engine::Format(
-                    "LevelSetInfo : InitLevelSetInfo() : record {0} has no integer \"{1}\"; skipped", index,
-                    kIntMembers[i]));
+                Engine::Log::Error(
+                    Engine::Format("{0}: has no integer \"{1}\"; skipped (the player's progress on it "
+                                   "is kept)",
+                                   where(), kIntMembers[i]));
                 ok = false;
                 break;
             }
@@ -65,12 +75,11 @@ void LevelSetInfo::InitLevelSetInfo(const Json::Value* parsed) {
             detail->mLevelFrozenHole = ReadList(record, "c_pocketIce", ok);
             if (!ok)
                 Engine::Log::Error(Engine::Format(
-                    "LevelSetInfo : InitLevelSetInfo() : record {0} lacks a pocket list; skipped", index));
+                    "{0}: lacks a pocket list; skipped (the player's progress on it is kept)", where()));
         }
         if (ok && mLevelSetInfo.count(values[0])) {
-            Engine::Log::Error(Engine::Format(
-                "LevelSetInfo : InitLevelSetInfo() : level {0} occurs twice; the first record is kept",
-                values[0]));
+            Engine::Log::Error(
+                Engine::Format("{0}: level {1} occurs twice; the first record is kept", where(), values[0]));
             ok = false;
         }
         ++index;

@@ -45,6 +45,9 @@ private:
 
 class LevelSetInfo {
 public:
+    /// The package resource the rules are read from; its errors name it and the row.
+    static constexpr const char* FileName = "Data/Levelinfo.bytes";
+
     /// Fills the table from the parsed rule table (nullptr: the file was missing). Runs once: a table
     /// that already holds entries is left as it is. A bad record is logged and skipped.
     void InitLevelSetInfo(const Json::Value* parsed);

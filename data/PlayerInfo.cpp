@@ -1,6 +1,5 @@
 #include "data/PlayerInfo.h"
 
-#include "data/DataInfoManager.h"
 #include "data/GameTableLink.h"
 #include "data/GlobalData.h"
 #include "data/LevelSetInfo.h"
@@ -20,11 +19,6 @@ int MaskedOrZero(const std::string& text) {
     return text.empty() ? 0 : Masked::FromText(text).value_or(0);
 }
 }  // namespace
-
-bool PlayerInfo::IsKnownLevel(int id) const {
-    if (m_Rules.Count() > 0) return m_Rules.GetLevelSetInfoDetail(id) != nullptr;
-    return id >= AppConst::FirstLevelId && id < DataInfoManager::FirstVersusId;
-}
 
 PlayerInfo::PlayerInfo(WordInfo& words, const LevelSetInfo& rules, Environment environment)
     : m_Words(words), m_Rules(rules), m_Env(std::move(environment)) {}

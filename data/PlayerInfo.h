@@ -47,6 +47,9 @@ public:
         std::function<int64_t()> loginGameTime;         ///< local ticks of the run's start
         std::function<void(int64_t)> setLoginGameTime;
         std::function<LevelInfoPtr()> currentLevel;  ///< the level being played
+        /// The save file's text is damaged: keep the file aside, so that the next save does not
+        /// overwrite the only copy of what it held.
+        std::function<void()> keepDamagedSave;
     };
 
     PlayerInfo(WordInfo& words, const LevelSetInfo& rules, Environment environment);
@@ -160,10 +163,21 @@ private:
     void StoreEnergy(int value, bool stepRule);
     void RestoreFromRecord(const Json::Value& record);
     void RestoreFromBackup();
-    /// The restored pass list: ids of existing levels only, a repeated id once with its better stars.
-    void RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source);
-    /// An arcade level of the level rules (of the arcade id range while no rules are loaded).
-    bool IsKnownLevel(int id) const;
+    struct MergeCount {
+        int added = 0;   ///< levels not in the profile before
+        int raised = 0;  ///< levels whose stars rose
+    };
+    /// Adds restored passes to the profile: ids of the arcade range only, a level already there keeps
+    /// its better stars.
+    MergeCount RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source);
+    /// After the save file's record: the backup's passes and highest level where they are newer.
+    void MergeBackupProgress();
+    /// An id of the arcade level range. A level the tables do not know (a damaged or missing row) is
+    /// kept in the profile, only not shown, so a later start with a good table shows it again.
+    static bool IsLevelIdInRange(int id);
+    void KeepDamagedSave() {
+        if (m_Env.keepDamagedSave) m_Env.keepDamagedSave();
+    }
     bool CanEnterGame() const { return m_Env.canEnterGame && m_Env.canEnterGame(); }
     void Save() {
         if (m_Env.save) m_Env.save();

@@ -1,9 +1,17 @@
 // Bringing the saved profile back at start-up: from the save file's text, or, when that text is not
 // readable, from the preference backup. The file and the preferences are outside input: every field is
 // checked, a bad one keeps its default with a log line, and the profile always ends ready.
+//
+// The two copies are written one after the other (the backup first, on the main thread; the file later,
+// by the save worker), so a crash between them leaves one copy newer than the other. Progress only
+// grows (a level once won stays won, its stars and the highest level only rise), so the restore keeps
+// the union of both: every level either copy lists as won with its better stars, and the higher
+// highest level. A damaged progress field of the file is then made good by the backup's as well.
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
+#include "data/DataInfoManager.h"
 #include "data/LocalTime.h"
 #include "data/MaskedValue.h"
 #include "data/PlayerInfo.h"
@@ -59,7 +67,34 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+/// One log line for an error a damaged file may hold thousands of times: the first case and the count,
+/// written when the reader is done with the field.
+class RepeatedError {
+public:
+    RepeatedError(std::string before, std::string after)
+        : m_Before(std::move(before)), m_After(std::move(after)) {}
+    ~RepeatedError() {
+        if (m_Count == 0) return;
+        std::string line = m_Before + m_First + m_After;
+        if (m_Count > 1) line += Engine::Format(" ({0} times in all)", m_Count);
+        Engine::Log::Error(line);
+    }
+    RepeatedError(const RepeatedError&) = delete;
+    RepeatedError& operator=(const RepeatedError&) = delete;
+    void Add(const std::string& example) {
+        if (m_Count++ == 0) m_First = example;
+    }
+
+private:
+    std::string m_Before, m_After, m_First;
+    long m_Count = 0;
+};
+
 }  // namespace
+
+bool PlayerInfo::IsLevelIdInRange(int id) {
+    return id >= AppConst::FirstLevelId && id < DataInfoManager::FirstVersusId;
+}
 
 void PlayerInfo::onReceive(int readType, const std::string& text) {
     if (readType != UpdateMsg::UPDATE_MSG_PLAYERINFO) return;
@@ -80,6 +115,8 @@ void PlayerInfo::onReceive(int readType, const std::string& text) {
             if (parsed && record.is_null()) {
                 firstRun = true;
             } else if (!parsed || !record.is_object()) {
+                // Kept for inspection: the next save must not overwrite the only copy of what was there.
+                KeepDamagedSave();
                 RestoreFromBackup();
                 return;
             } else {
@@ -158,7 +195,7 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     PlayerRCT = ReadRanged<int>(record, "PlayerRCT", 0, PlayerSaveFormat::MaxVideoCount, 0);
     PlayerOffRemainRCT = ReadRanged<int64_t>(record, "PlayerOffRemainRCT", 0, INT32_MAX, 0);
     int passMax = ReadRanged<int>(record, "mPlayerPassLvMax", 0, INT32_MAX, 0);
-    if (passMax != 0 && !IsKnownLevel(passMax)) {
+    if (passMax != 0 && !IsLevelIdInRange(passMax)) {
         BadField("mPlayerPassLvMax", "is no level (" + std::to_string(passMax) + ")");
         passMax = 0;
     }
@@ -181,13 +218,15 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     if (const Json::Value* passes = Json::Member(record, "mPlayerPassInfoSave");
         passes && passes->is_array()) {
         std::vector<PlayerPassInfo> list;
+        RepeatedError bad("PlayerInfo : onReceive() : saved \"mPlayerPassInfoSave\" holds a bad record ",
+                          "; skipped");
         for (const auto& pass : *passes) {
             const Json::Value* id = Json::Member(pass, "PassLvID");
             const Json::Value* stars = Json::Member(pass, "PassLvStar");
             auto idValue = id ? Json::AsInt32(*id) : std::nullopt;
             auto starValue = stars ? Json::AsInt32(*stars) : std::nullopt;
             if (!idValue || !starValue || *starValue < 1 || *starValue > PlayerSaveFormat::MaxStars) {
-                BadField("mPlayerPassInfoSave", "holds a bad record " + Json::Dump(pass) + " (skipped)");
+                bad.Add(Json::Dump(pass).substr(0, 200));
                 continue;
             }
             list.push_back({*idValue, *starValue});
@@ -196,6 +235,7 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     } else {
         BadField("mPlayerPassInfoSave", "is not an array");
     }
+    MergeBackupProgress();
 
     const Json::Value* counters = Json::Member(record, "PlayerLogicCountSum");
     std::string countersText = (counters && counters->is_string()) ? counters->get<std::string>() : "";
@@ -232,7 +272,11 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
         if (flag && flag->is_boolean() && flag->get<bool>()) {
             const Json::Value* snapshot = Json::Member(record, "mPlayerSaveLevelInfo");
             std::string why;
-            std::optional<LevelInfo> level = snapshot ? LevelInfo::FromJson(*snapshot, &why) : std::nullopt;
+            std::vector<std::string> skipped;
+            std::optional<LevelInfo> level =
+                snapshot ? LevelInfo::FromJson(*snapshot, &why, &skipped) : std::nullopt;
+            for (const std::string& ball : skipped)
+                BadField("mPlayerSaveLevelInfo", "holds a ball that cannot be placed: " + ball);
             if (level) {
                 mPlayerSaveLevelInfo = std::make_shared<LevelInfo>(std::move(*level));
                 ContinueLevel.Invoke(*mPlayerSaveLevelInfo);
@@ -250,18 +294,63 @@ void PlayerInfo::RestoreFromRecord(const Json::Value& record) {
     }
 }
 
-void PlayerInfo::RestorePasses(const std::vector<PlayerPassInfo>& passes, const char* source) {
+PlayerInfo::MergeCount PlayerInfo::RestorePasses(const std::vector<PlayerPassInfo>& passes,
+                                                 const char* source) {
+    MergeCount count;
+    PlayerSaveFormat::PassListMerge merge(mPlayerPassInfo);
+    std::unordered_set<int> seen;
+    RepeatedError noLevel(Engine::Format("PlayerInfo : a pass of {0} names no level (", source),
+                          "); skipped");
+    RepeatedError twice(Engine::Format("PlayerInfo : {0} lists level ", source),
+                        " twice; its better stars are kept once");
     for (const PlayerPassInfo& pass : passes) {
-        if (!IsKnownLevel(pass.PassLvID)) {
-            Engine::Log::Error(Engine::Format("PlayerInfo : a pass of {0} names no level ({1}); skipped",
-                                              source, pass.PassLvID));
+        if (!IsLevelIdInRange(pass.PassLvID)) {
+            noLevel.Add(std::to_string(pass.PassLvID));
             continue;
         }
-        if (!PlayerSaveFormat::MergePass(mPlayerPassInfo, pass))
-            Engine::Log::Error(
-                Engine::Format("PlayerInfo : {0} lists level {1} twice; its better stars are kept once",
-                               source, pass.PassLvID));
+        if (!seen.insert(pass.PassLvID).second) twice.Add(std::to_string(pass.PassLvID));
+        switch (merge.Add(pass)) {
+            case PlayerSaveFormat::PassListMerge::Result::Added:
+                ++count.added;
+                break;
+            case PlayerSaveFormat::PassListMerge::Result::Raised:
+                ++count.raised;
+                break;
+            case PlayerSaveFormat::PassListMerge::Result::Kept:
+                break;
+        }
     }
+    return count;
+}
+
+void PlayerInfo::MergeBackupProgress() {
+    using namespace PlayerSaveFormat;
+    if (!HasBackup()) return;
+    const int savedMax = PlayerPassLvMax();
+    const int backupMax = Engine::Preferences::GetInt(BackupKey::PassLvMax, 0);
+    if (backupMax != 0 && !IsLevelIdInRange(backupMax)) {
+        Engine::Log::Error(Engine::Format(
+            "PlayerInfo : the preference backup's highest level is no level ({0}); not used", backupMax));
+    } else if (backupMax > savedMax) {
+        mPlayerPassLvMax = std::to_string(backupMax);
+        Engine::Log::Warning(Engine::Format(
+            "PlayerInfo : the preference backup holds a higher highest level ({0}) than the save file "
+            "({1}); the higher one is kept",
+            backupMax, savedMax));
+    }
+    std::optional<std::vector<PlayerPassInfo>> passes =
+        ParsePassListText(Engine::Preferences::GetString(BackupKey::Passes));
+    if (!passes) {
+        Engine::Log::Error(
+            "PlayerInfo : the preference backup's pass list is damaged; the save file's passes are kept");
+        return;
+    }
+    const MergeCount count = RestorePasses(*passes, "the preference backup");
+    if (count.added > 0 || count.raised > 0)
+        Engine::Log::Warning(Engine::Format(
+            "PlayerInfo : the preference backup holds progress the save file lacks ({0} more levels won, {1} "
+            "with more stars); it is kept",
+            count.added, count.raised));
 }
 
 void PlayerInfo::RestoreFromBackup() {
@@ -286,7 +375,7 @@ void PlayerInfo::RestoreFromBackup() {
     if (passMax <= 0) {
         mPlayerPassLvMax = std::to_string(AppConst::FirstLevelId);
         Engine::Log::Error("PlayerPrefs PlayerPassLvMax is null");
-    } else if (!IsKnownLevel(passMax)) {
+    } else if (!IsLevelIdInRange(passMax)) {
         mPlayerPassLvMax = std::to_string(AppConst::FirstLevelId);
         Engine::Log::Error("PlayerPrefs PlayerPassLvMax is no level: " + std::to_string(passMax));
     } else {

@@ -37,14 +37,20 @@ std::optional<std::vector<PlayerPassInfo>> ParsePassListText(std::string_view te
     return passes;
 }
 
-bool MergePass(std::vector<PlayerPassInfo>& passes, const PlayerPassInfo& pass) {
-    for (PlayerPassInfo& known : passes) {
-        if (known.PassLvID != pass.PassLvID) continue;
-        if (pass.PassLvStar > known.PassLvStar) known.PassLvStar = pass.PassLvStar;
-        return false;
+PassListMerge::PassListMerge(std::vector<PlayerPassInfo>& passes) : m_Passes(passes) {
+    for (size_t i = 0; i < m_Passes.size(); ++i) m_Index.emplace(m_Passes[i].PassLvID, i);
+}
+
+PassListMerge::Result PassListMerge::Add(const PlayerPassInfo& pass) {
+    auto [at, added] = m_Index.emplace(pass.PassLvID, m_Passes.size());
+    if (added) {
+        m_Passes.push_back(pass);
+        return Result::Added;
     }
-    passes.push_back(pass);
-    return true;
+    PlayerPassInfo& known = m_Passes[at->second];
+    if (pass.PassLvStar <= known.PassLvStar) return Result::Kept;
+    known.PassLvStar = pass.PassLvStar;
+    return Result::Raised;
 }
 
 }  // namespace Game::PlayerSaveFormat

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Game {
@@ -35,13 +36,25 @@ inline constexpr int MaxVideoCount = 1'000'000;
 inline constexpr int MaxStars = 3;
 /// Time stamps: ticks of 100 ns since year 1, up to the end of year 9999.
 inline constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
+/// A save file larger than this is damaged: a whole profile takes a few kilobytes. The cap keeps a
+/// huge file from costing the start-up its memory and time.
+inline constexpr int64_t MaxFileBytes = 4 << 20;
 
 /// The pass list as the backup holds it: "id,stars" pairs joined by commas ("" for none).
 std::string PassListText(const std::vector<PlayerPassInfo>& passes);
 /// The pairs of a backup pass list; nothing when it is not an even list of integers with stars 1..3.
 std::optional<std::vector<PlayerPassInfo>> ParsePassListText(std::string_view text);
-/// Adds a pass to the list; a level already there keeps the better stars, once. False for a repeat.
-bool MergePass(std::vector<PlayerPassInfo>& passes, const PlayerPassInfo& pass);
+/// Adds passes to a list in constant time each: a level already there keeps the better stars, once.
+class PassListMerge {
+public:
+    enum class Result { Added, Raised, Kept };
+    explicit PassListMerge(std::vector<PlayerPassInfo>& passes);
+    Result Add(const PlayerPassInfo& pass);
+
+private:
+    std::vector<PlayerPassInfo>& m_Passes;
+    std::unordered_map<int, size_t> m_Index;  ///< level id -> place in m_Passes
+};
 
 }  // namespace PlayerSaveFormat
 }  // namespace Game

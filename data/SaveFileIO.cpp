@@ -1,6 +1,9 @@
 #include "data/SaveFileIO.h"
 
+#include <chrono>
+
 #include "data/DataMaster.h"
+#include "data/PlayerSaveFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -64,6 +67,10 @@ void SaveFileIO::WaitIdle() {
     m_IdleChanged.wait(lock, [this] { return !m_Writing; });
 }
 
+void SaveFileIO::SetWriteDelayForTests(int milliseconds) {
+    s_WriteDelayMs = milliseconds;
+}
+
 bool SaveFileIO::WriteNow(const std::string& path, const std::vector<uint8_t>& data) {
     return Engine::Files::WriteAtomically(path, data.data(), data.size());
 }
@@ -78,12 +85,15 @@ void SaveFileIO::Run() {
             m_Reading = true;
             lock.unlock();
             LocalStruct result{job.readType, {}};
-            if (auto bytes = Engine::Files::ReadBytes(job.path)) {
+            if (auto bytes = Engine::Files::ReadBytes(job.path, PlayerSaveFormat::MaxFileBytes)) {
                 result.data = std::move(*bytes);
                 DataMaster::Nuke(result.data);
             } else {
                 result.readable = false;
-                Engine::Log::Error("DataMaster : ReadFile() : cannot read " + job.path);
+                Engine::Log::Error(
+                    Engine::Format("DataMaster : ReadFile() : cannot read {0} (or it holds more "
+                                   "than {1} bytes)",
+                                   job.path, PlayerSaveFormat::MaxFileBytes));
             }
             lock.lock();
             m_ReadQueue.push_back(std::move(result));
@@ -95,6 +105,8 @@ void SaveFileIO::Run() {
             WriteJob job = std::move(*m_WaitingWrite);
             m_WaitingWrite.reset();
             lock.unlock();
+            if (const int delay = s_WriteDelayMs.load(); delay > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
             if (WriteNow(job.path, job.data))
                 Engine::Log::Info("file: " + job.path + " write suc");
             else

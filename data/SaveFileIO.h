@@ -7,6 +7,7 @@
 //
 // Threads: every public method may be called from the main thread; the worker is the only other
 // thread. The destructor finishes a write in flight (and the one waiting behind it), then joins.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -52,6 +53,9 @@ public:
 
     /// The write itself, on the calling thread: scrambled bytes over the file, atomically.
     static bool WriteNow(const std::string& path, const std::vector<uint8_t>& data);
+    /// A slowed writer (tests that kill the game between the backup and the file): the worker waits
+    /// this long before each write. 0 (the default): no wait.
+    static void SetWriteDelayForTests(int milliseconds);
 
 private:
     struct ReadJob {
@@ -76,6 +80,7 @@ private:
     bool m_Stop = false;
     std::deque<LocalStruct> m_ReadQueue;  ///< finished reads (guarded by m_Mutex too)
     std::thread m_Worker;
+    static inline std::atomic<int> s_WriteDelayMs{0};
 };
 
 }  // namespace Game

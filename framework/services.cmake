@@ -6,6 +6,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueLog.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Log/CueLogGUI.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Log/LogText.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Log/RunLogFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Platform/PlatformServices.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Sound/SoundManager.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Sound/SoundSource.cpp

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "FuzzInput.h"
+#include "data/DataInfoManager.h"
 #include "data/GlobalData.h"
 #include "data/LevelSetInfo.h"
 #include "data/LocalTime.h"
@@ -97,17 +98,20 @@ struct Profile {
     std::unique_ptr<Game::PlayerInfo> player;
 };
 
-void CheckHoldable(World& world, const Game::PlayerInfo& p) {
+void CheckHoldable(const Game::PlayerInfo& p) {
     if (p.PlayerHealth() < 0 || p.PlayerHealth() > MaxCoins) Fuzz::Fail("coins out of range");
     if (p.PlayerEnergy() < 0 || p.PlayerEnergy() > MaxEnergy) Fuzz::Fail("energy out of range");
     if (p.PlayerRCT < 0 || p.PlayerRCT > MaxVideoCount) Fuzz::Fail("video count out of range");
     const int passMax = p.PlayerPassLvMax();
-    if (passMax != 0 && !world.rules.GetLevelSetInfoDetail(passMax)) Fuzz::Fail("highest pass is no level");
-    // What the lobby computes from it must not overflow.
-    if (passMax > AppConst::FirstLevelId + kLevels) Fuzz::Fail("highest pass beyond the last level");
+    // A level the tables do not know stays in the profile (a damaged table row must not cost the
+    // player it), but only ids of the arcade range; what the lobby computes from them cannot overflow.
+    auto arcade = [](int id) {
+        return id >= AppConst::FirstLevelId && id < Game::DataInfoManager::FirstVersusId;
+    };
+    if (passMax != 0 && !arcade(passMax)) Fuzz::Fail("highest pass is no arcade level");
     const auto& passes = p.PlayerPassInfos();
     for (size_t i = 0; i < passes.size(); ++i) {
-        if (!world.rules.GetLevelSetInfoDetail(passes[i].PassLvID)) Fuzz::Fail("a pass of no level");
+        if (!arcade(passes[i].PassLvID)) Fuzz::Fail("a pass of no arcade level");
         if (passes[i].PassLvStar < 1 || passes[i].PassLvStar > MaxStars) Fuzz::Fail("stars out of range");
         for (size_t j = 0; j < i; ++j)
             if (passes[j].PassLvID == passes[i].PassLvID) Fuzz::Fail("a level passed twice");
@@ -144,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Game::GlobalData::ResetForTests();
 
     Profile first(world, parts[0]);
-    CheckHoldable(world, *first.player);
+    CheckHoldable(*first.player);
     first.player->SerializableSavePlayerInfo();
     const std::string saved = first.player->ToSaveJson();
 

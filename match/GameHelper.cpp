@@ -76,7 +76,7 @@ bool GameHelper::StartLevel(int levelId, int energyThresold, bool showBuyEnergyW
 
 void GameHelper::ShowNoEnergyMessage(bool openShop) {
     auto content = std::make_shared<UI::MessageBoxContent>();
-    content->content = LocalizationManager::GetWordMsgByID(59).value_or("");
+    content->contentWord = 59;
     if (openShop) {
         content->onOkClick = [] {
             if (MatchHooks::Get().showEnergyShop) MatchHooks::Get().showEnergyShop();

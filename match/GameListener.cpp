@@ -3,7 +3,6 @@
 #include "data/GlobalData.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Core/Delegate.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageEvent.h"
 #include "framework/Routine/GameSystem.h"
 #include "framework/Sound/SoundManager.h"
@@ -133,11 +132,10 @@ void GameListener::SetCueControlEnabel(bool enable) {
 
 void GameListener::AskLeaveMatch(bool pauseGame) {
     auto resume = PauseForQuestion(pauseGame);
-    auto word = [](int id) { return LocalizationManager::GetWordMsgByID(id).value_or(""); };
     auto content = std::make_shared<UI::MessageBoxContent>();
-    content->content = word(78);
-    content->okText = word(58);
-    content->cancelText = word(57);
+    content->contentWord = 78;
+    content->okWord = 58;
+    content->cancelWord = 57;
     content->onOkClick_later = resume;
     Engine::Ref<GameListener> self(this);
     content->onCancelClick_later = [self, resume] {

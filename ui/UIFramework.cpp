@@ -31,6 +31,9 @@ using Engine::UI::FontStyle;
 using Engine::UI::UILabel;
 using Engine::UI::UIWidget;
 
+/// Word of the loading page's line.
+constexpr int kLoadingWord = 40042;
+
 class WindowService final : public UIHooks::IWindowService {
 public:
     void DestroyAllWindow() override { UIManager::Instance()->DestroyAllWindow(); }
@@ -78,8 +81,9 @@ void BuildMessageBox(SceneObject& root) {
     text.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
     text.SetAlignment(UILabel::Alignment::Center);
     text.SetSpacingY(8);
-    kit.Button(bg, "btn_ok", "btn_green", {200, -200}, {320, 104}, "OK", 6);
-    kit.Button(bg, "btn_cancel", "btn_red", {-200, -200}, {320, 104}, "Cancel", 6);
+    // The window writes the captions of every box it shows (defaults: the OK and cancel words).
+    kit.Button(bg, "btn_ok", "btn_green", {200, -200}, {320, 104}, "", 6);
+    kit.Button(bg, "btn_cancel", "btn_red", {-200, -200}, {320, 104}, "", 6);
     // The close widget lies at "bg/sp_close"; its clickable part is named as the button it is.
     SceneObject& close = kit.Object("sp_close", bg, {422, 272});
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
@@ -109,7 +113,8 @@ void BuildActiveIndicator(SceneObject& root) {
 void BuildLoadingPage(SceneObject& root) {
     TemplateKit kit(root);
     root.AddComponent<Engine::UI::UIPanel>();
-    kit.Label(root, "label_loading", "Loading...", {0, -380}, 44, 2).SetFontStyle(FontStyle::Bold);
+    TemplateKit::Localize(kit.Label(root, "label_loading", "", {0, -380}, 44, 2), kLoadingWord)
+        .SetFontStyle(FontStyle::Bold);
 }
 
 /// The bubble: a sliced background, the text inside its padding, four side holders anchored to its edges,

@@ -4,6 +4,7 @@
 #include "data/DataInfoManager.h"
 #include "data/DataMgr.h"
 #include "data/GameMgr.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "framework/Routine/GameSystem.h"
 #include "framework/Scene/SceneLoader.h"
@@ -25,8 +26,15 @@ Engine::Routine _LoadData::WaitAndPlay() {
         co_await Engine::NextFrame{};
     }
     const int levelId = Engine::Preferences::GetInt("RunEditLevel", 0);
-    if (DataMgr* data = DataMgr::Instance())
-        data->SetGameLevelInfo(DataInfoManager::Instance()->GetLevelData(levelId, true));
+    LevelInfoPtr level = DataInfoManager::Instance()->GetLevelData(levelId, true);
+    if (!level) {
+        // An empty table with no level record would be played instead.
+        Engine::Log::Error(
+            Engine::Format("_LoadData : no layout has the level {0}; nothing is played", levelId));
+        if (onUnknownLevel) onUnknownLevel(levelId);
+        co_return;
+    }
+    if (DataMgr* data = DataMgr::Instance()) data->SetGameLevelInfo(level);
     SceneLoader::LoadScene(SceneType::Game);
 }
 

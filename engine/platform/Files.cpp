@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 template <class Container>
-std::optional<Container> ReadAll(const std::string& path) {
+std::optional<Container> ReadAll(const std::string& path, std::int64_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     Container out;
@@ -30,6 +30,10 @@ std::optional<Container> ReadAll(const std::string& path) {
         }
         if (n == 0) break;
         out.insert(out.end(), buffer, buffer + n);
+        if (maxBytes >= 0 && static_cast<std::int64_t>(out.size()) > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return out;
@@ -73,21 +77,27 @@ bool Files::IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
-    return ReadAll<std::string>(path);
+std::optional<std::int64_t> Files::Size(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_size);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& path) {
-    return ReadAll<std::vector<std::uint8_t>>(path);
+std::optional<std::string> Files::ReadText(const std::string& path, std::int64_t maxBytes) {
+    return ReadAll<std::string>(path, maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& path, std::int64_t maxBytes) {
+    return ReadAll<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
 bool Files::WriteAtomically(const std::string& path, const void* data, std::size_t size) {
-    // One writer per file at a time is assumed (the main thread, or the one save worker), so a fixed
-    // temporary name suffices, and a temporary left by a crash is simply overwritten next time.
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary of its own for each write: two writers of one file (another copy of the game, the
+    // main thread and the save worker) never write into one temporary.
+    std::string temp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = WriteFully(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0644) == 0 && WriteFully(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -100,6 +110,23 @@ bool Files::WriteAtomically(const std::string& path, const void* data, std::size
         ::close(dir);
     }
     return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path().empty() ? fs::path(".") : file.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // "<name>.tmp" (older builds) and "<name>.tmp.XXXXXX".
+        const bool temporary = name == prefix || (name.size() == prefix.size() + 7 &&
+                                                  name.compare(0, prefix.size() + 1, prefix + ".") == 0);
+        std::error_code typeError;
+        if (temporary && it->is_regular_file(typeError) && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool Files::Write(const std::string& path, const void* data, std::size_t size) {

@@ -14,14 +14,22 @@ public:
     static bool Exists(const std::string& path);  ///< a file or a folder
     static bool IsFile(const std::string& path);
     static bool IsDirectory(const std::string& path);
-    static std::optional<std::string> ReadText(const std::string& path);
-    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    /// The size of a regular file in bytes; nothing when there is none.
+    static std::optional<std::int64_t> Size(const std::string& path);
+    /// The whole file; nothing when it cannot be read or holds more than `maxBytes` (-1: no limit).
+    static std::optional<std::string> ReadText(const std::string& path, std::int64_t maxBytes = -1);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path,
+                                                              std::int64_t maxBytes = -1);
     /// Replaces the file so that a crash at any moment leaves either the old or the new content whole:
-    /// writes "<path>.tmp", flushes it to disk, renames it over the file, then syncs the folder.
+    /// writes a temporary file of a name of its own ("<path>.tmp.XXXXXX"), flushes it to disk, renames
+    /// it over the file, then syncs the folder. Two writers of one file never share a temporary.
     static bool WriteAtomically(const std::string& path, const void* data, std::size_t size);
     static bool WriteAtomically(const std::string& path, std::string_view text) {
         return WriteAtomically(path, text.data(), text.size());
     }
+    /// Removes the temporary files WriteAtomically left beside `path` when a crash cut a write short.
+    /// Only while no other process writes the file (the data folder's lock held). The count removed.
+    static int RemoveStaleTemporaries(const std::string& path);
     /// Plain overwrite (truncate, write, flush) for append-style files such as logs.
     static bool Write(const std::string& path, const void* data, std::size_t size);
     /// Creates the file empty when missing, or cuts it to length 0.

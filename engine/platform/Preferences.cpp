@@ -38,7 +38,16 @@ std::string LoadLocked(PrefState& s) {
     s.dirty = false;
     s.values = Json::object();
     s.path = Preferences::FilePath();
-    auto text = Files::ReadText(s.path);
+    if (std::optional<std::int64_t> size = Files::Size(s.path); size && *size > Preferences::MaxFileBytes) {
+        // Reading it would cost the start-up its memory and time; no store of the game is that large.
+        std::optional<std::string> aside = Files::MoveAside(s.path);
+        return Format(
+            "Preferences: the preference file {0} is damaged ({1} bytes, more than {2}); {3}, using "
+            "defaults",
+            s.path, *size, Preferences::MaxFileBytes,
+            aside ? "kept it as " + *aside : std::string("could not move it aside"));
+    }
+    auto text = Files::ReadText(s.path, Preferences::MaxFileBytes);
     if (!text) return {};  // no file yet: a first run
     Json parsed;
     std::string why = "not a JSON object";

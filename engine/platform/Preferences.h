@@ -3,6 +3,7 @@
 // Values live in memory from the first access; Save (and SaveIfDirty) writes the file atomically, so a
 // crash never leaves it half written. A damaged file is moved aside to "prefs.json.bad", reported with
 // one log line, and the store starts empty. Meant for the main thread; a mutex guards it anyway.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace Engine {
 
 class Preferences {
 public:
+    /// A preference file larger than this is damaged (moved aside like any other damaged file).
+    static constexpr std::int64_t MaxFileBytes = 4 << 20;
+
     /// The stored int, or `defaultValue` when the key is absent or holds another kind of value.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);

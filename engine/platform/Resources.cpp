@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/TemplateRegistry.h"
@@ -134,6 +135,12 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view folder, 
         clean = std::string();  // the package root
     }
     const std::string root = clean->empty() ? Paths::packagePath() : FullPath(*clean);
+    if (!Files::IsDirectory(root)) {
+        // A package without the folder (the sounds of "Audio/", say) is incomplete: say which is missing.
+        Log::Warning(
+            Format("Resources.LoadAll: the resource folder {0} is missing; nothing is loaded from it", root));
+        return out;
+    }
     std::vector<KindEntry> kinds;
     if (kind == std::type_index(typeid(Asset))) {
         kinds = Kinds();

@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -120,8 +121,14 @@ float TrueTypeFont::Ascent(int size) const {
     return static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, static_cast<float>(size));
 }
 
-const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pixelSize) {
+int TrueTypeFont::Embolden(int face, bool bold, int pixelSize) const {
+    if (!bold || std::find(m_Regular.begin(), m_Regular.end(), face) == m_Regular.end()) return 0;
+    return std::max(1, static_cast<int>(std::lround(pixelSize / 18.f)));
+}
+
+const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pixelSize, int embolden) {
     unsigned long long key = (static_cast<unsigned long long>(face) << 48) |
+                             (static_cast<unsigned long long>(embolden & 0xFF) << 40) |
                              (static_cast<unsigned long long>(glyph) << 16) |
                              static_cast<unsigned>(pixelSize);
     if (auto it = m_Pictures.find(key); it != m_Pictures.end()) return &it->second;
@@ -131,8 +138,10 @@ const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pi
     int x0, y0, x1, y1;
     stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     Picture pic{};
-    const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0) {
+    const int outlineW = x1 - x0, outlineH = y1 - y0;
+    // A thickened glyph grows by `embolden` pixels to the right and upwards; the baseline stays.
+    const int w = outlineW + embolden, h = outlineH + embolden;
+    if (outlineW <= 0 || outlineH <= 0) {
         pic.hasQuad = false;
         return &m_Pictures.emplace(key, pic).first->second;
     }
@@ -148,7 +157,22 @@ const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pi
         page = m_Texture->width;
     }
     std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
-    stbtt_MakeGlyphBitmap(&info, bitmap.data(), w, h, w, scale, scale, glyph);
+    stbtt_MakeGlyphBitmap(&info, bitmap.data() + static_cast<size_t>(embolden) * w, outlineW, outlineH, w,
+                          scale, scale, glyph);
+    if (embolden > 0) {
+        // Each pixel takes the strongest coverage of the outline within `embolden` pixels to its left
+        // and below it: the strokes widen evenly.
+        std::vector<unsigned char> spread(bitmap.size(), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned char best = 0;
+                for (int dy = 0; dy <= embolden && y + dy < h; ++dy)
+                    for (int dx = 0; dx <= embolden && x - dx >= 0; ++dx)
+                        best = std::max(best, bitmap[static_cast<size_t>(y + dy) * w + (x - dx)]);
+                spread[static_cast<size_t>(y) * w + x] = best;
+            }
+        bitmap.swap(spread);
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             size_t i = (static_cast<size_t>(m_PenY + y) * page + (m_PenX + x)) * 4;
@@ -159,7 +183,7 @@ const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pi
     const float inv = 1.f / static_cast<float>(page);
     pic.hasQuad = true;
     pic.v0 = {static_cast<float>(x0), static_cast<float>(-y1)};
-    pic.v1 = {static_cast<float>(x1), static_cast<float>(-y0)};
+    pic.v1 = {static_cast<float>(x1 + embolden), static_cast<float>(-y0 + embolden)};
     // Rows are stored from the top, texture coordinates count from the bottom.
     pic.uv0 = {m_PenX * inv, 1.f - (m_PenY + h) * inv};
     pic.uv1 = {(m_PenX + w) * inv, 1.f - m_PenY * inv};
@@ -177,10 +201,12 @@ bool TrueTypeFont::GetGlyph(char32_t ch, int size, bool bold, GlyphInfo& out) {
     stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
     out.advance = static_cast<float>(advance) * stbtt_ScaleForPixelHeight(&info, static_cast<float>(size));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size * g_RasterScale)));
-    const Picture* pic = Rasterise(face, glyph, pixelSize);
+    const int embolden = Embolden(face, bold, pixelSize);
+    const Picture* pic = Rasterise(face, glyph, pixelSize, embolden);
+    const float toUnits = static_cast<float>(size) / static_cast<float>(pixelSize);
+    out.advance += static_cast<float>(embolden) * toUnits;
     out.hasQuad = pic->hasQuad;
     if (pic->hasQuad) {
-        const float toUnits = static_cast<float>(size) / static_cast<float>(pixelSize);
         out.v0 = pic->v0 * toUnits;
         out.v1 = pic->v1 * toUnits;
         out.uv0 = pic->uv0;

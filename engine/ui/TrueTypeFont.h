@@ -1,7 +1,9 @@
 #pragma once
 // TrueTypeFont: a UIFont over TrueType files read with stb_truetype. Each style has a chain of faces;
 // a character comes from the first face that has it (DejaVu Sans, then a face with Chinese glyphs).
-// Glyphs are rasterised on first use into one shared page, at the size they take on screen.
+// Glyphs are rasterised on first use into one shared page, at the size they take on screen. A bold
+// character that only a regular face has (Chinese: the fallback face has no bold cut) is drawn thicker,
+// so a bold caption does not mix heavy Latin with thin Chinese strokes.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,7 +42,9 @@ private:
         bool hasQuad;
     };
     int FaceFor(char32_t ch, bool bold, int& glyph) const;
-    const Picture* Rasterise(int face, int glyph, int pixelSize);
+    /// Pixels a bold character of face `face` is thickened by at that size: 0 for a real bold face.
+    int Embolden(int face, bool bold, int pixelSize) const;
+    const Picture* Rasterise(int face, int glyph, int pixelSize, int embolden);
     void ResetPage(int size);
 
     std::vector<std::unique_ptr<Face>> m_Faces;

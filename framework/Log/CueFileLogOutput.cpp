@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Log/LogText.h"
+#include "framework/Log/RunLogFiles.h"
 
 namespace {
 
@@ -36,8 +37,11 @@ CueFileLogOutput::~CueFileLogOutput() {
 }
 
 std::string CueFileLogOutput::FileNameFor(const std::tm& local) {
-    return Engine::Format("ZorIdur{0}{1}{2}{3}{4}{5}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                          local.tm_hour, local.tm_min, local.tm_sec);
+    // Zero-padded: without it 1 November 1:02:03 and 11 January 10:20:03 would share one name.
+    char name[64];
+    std::snprintf(name, sizeof name, "ZorIdur%04d%02d%02d%02d%02d%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return name;
 }
 
 std::string CueFileLogOutput::TimeText(const std::tm& local) {
@@ -72,6 +76,7 @@ void CueFileLogOutput::Open(const std::tm& localStart) {
     const std::uintmax_t existing = fs::file_size(m_FilePath, ec);
     m_Written = ec ? 0 : existing;
     m_IsRunning = true;
+    RunLogFiles::Prune(folder.string(), RunLogFiles::Kept, m_FilePath);
 }
 
 long CueFileLogOutput::droppedCount() const {

@@ -1,6 +1,7 @@
 #pragma once
-// Writes the run log to one file per run, "<persistent data>/ZorIdurLog/ZorIdur<y><M><d><H><m><s>.txt",
-// from a writer thread of its own so that logging threads never wait for the disk.
+// Writes the run log to one file per run, "<persistent data>/ZorIdurLog/ZorIdur<yyyyMMddHHmmss>.txt",
+// from a writer thread of its own so that logging threads never wait for the disk. Only the newest
+// few run logs are kept (RunLogFiles).
 //
 // Threads: producers (any thread) append to the waiting queue under m_LogLock and wake the writer; the
 // writer swaps the waiting queue with its empty writing queue under the lock and writes outside it.
@@ -46,7 +47,7 @@ public:
     /// how many entries were dropped because the file could not be opened.
     void Close() override;
 
-    /// "ZorIdur" + year, month, day, hour (0-23), minute, second, without leading zeros.
+    /// "ZorIdur" + year (4 digits), month, day, hour (0-23), minute, second (2 digits each).
     static std::string FileNameFor(const std::tm& local);
     /// The line prefix of an entry: the local time in the form "MM/dd/yyyy HH:mm:ss".
     static std::string TimeText(const std::tm& local);

@@ -1,13 +1,16 @@
 #include "screens/common/CoinSpend.h"
 
 #include "data/DataMgr.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "screens/results/ResultScreens.h"
 #include "ui/Generic/MessageTips.h"
 
 namespace Game::Screens {
 
-bool CoinSpend::Spend(int price, const std::function<bool()>& action, const char* refusedTip) {
+namespace {
+constexpr int kPurchaseFailedWord = 67;
+}
+
+bool CoinSpend::Spend(int price, const std::function<bool()>& action, int refusedTip) {
     DataMgr* data = DataMgr::Instance();
     if (!data) return false;
     PlayerInfo& player = data->GamePlayerInfo();
@@ -15,7 +18,7 @@ bool CoinSpend::Spend(int price, const std::function<bool()>& action, const char
         if (const auto& show = ResultScreens::ShowByName()) {
             show("BuyCoinWindow");
         } else {
-            UI::MessageTips::Show(LocalizationManager::GetWordMsgByID(67).value_or(""));
+            UI::MessageTips::Show(kPurchaseFailedWord);
         }
         return false;
     }

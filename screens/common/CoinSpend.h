@@ -8,9 +8,9 @@ namespace Game::Screens {
 class CoinSpend {
 public:
     /// False, coins kept: too few coins opens the coin shop ("BuyCoinWindow"; the tip of word 67 where
-    /// no shop can be opened), the action refused shows `refusedTip`. Otherwise the coins are spent and
-    /// true.
-    static bool Spend(int price, const std::function<bool()>& action, const char* refusedTip);
+    /// no shop can be opened), the action refused shows the tip of word `refusedTip`. Otherwise the coins are
+    /// spent and true.
+    static bool Spend(int price, const std::function<bool()>& action, int refusedTip);
 };
 
 }  // namespace Game::Screens

@@ -20,6 +20,12 @@ void SetWord(Engine::UI::UILabel* label, int textId, const std::string& prefix) 
     if (label) LocalizationAgentOf(*label).SetText(prefix, textId, "", std::nullopt);
 }
 
+void SetPlainText(Engine::UI::UILabel* label, const std::string& text) {
+    if (!label) return;
+    if (auto* agent = label->sceneObject().GetComponent<LocalizationAgent>()) agent->textId = -1;
+    label->SetText(text);
+}
+
 std::string Price(float dollars) {
     char text[32];
     std::snprintf(text, sizeof text, "$%.2f", static_cast<double>(dollars));

@@ -27,6 +27,8 @@ std::string Word(int id, const char* fallback = "");
 /// The label shows word `textId` (with a prefix) through its localisation agent, so it follows a
 /// language change.
 void SetWord(Engine::UI::UILabel* label, int textId, const std::string& prefix = {});
+/// The label shows `text` as it is: a word it showed before no longer follows the language.
+void SetPlainText(Engine::UI::UILabel* label, const std::string& text);
 /// A dollar price with two decimals: 0.99 -> "$0.99", 1 -> "$1.00".
 std::string Price(float dollars);
 /// "+n" in the reward yellow.

@@ -13,7 +13,7 @@ namespace {
 void SetRole(Engine::SceneObject* root, const char* role, int nameWord, const char* portrait) {
     Engine::SceneObject* card = root->FindChild(role);
     if (!card) return;
-    LobbyWidgets::SetText(card, "label_name", LobbyWidgets::Word(nameWord));
+    LobbyWidgets::SetWord(card, "label_name", nameWord);
     if (Engine::SceneObject* p = card->FindChild("bg_portrait/portrait"))
         if (auto* s = p->GetComponent<Engine::UI::UISprite>()) s->SetSpriteName(portrait);
 }

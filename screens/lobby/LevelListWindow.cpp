@@ -148,7 +148,7 @@ void LevelListWindow::OnClickCollider(Engine::SceneObject& go) {
         SoundHelper::SwitchPage();
         ShowPage(m_CurrentPageIndex - 1, true);
     } else if (name == "next_page_lock") {
-        UI::MessageTips::Show(LobbyWidgets::Word(2), UI::MessageTipStyle::BottomRight, 3.f, 1.f, 1.f);
+        UI::MessageTips::Show(2, std::nullopt, UI::MessageTipStyle::BottomRight, 3.f, 1.f, 1.f);
     }
 }
 
@@ -196,9 +196,9 @@ void LevelListWindow::CheckContinueLevel() {
         0.5f,
         [level] {
             auto box = std::make_shared<UI::MessageBoxContent>();
-            box->content = LobbyWidgets::Word(1);
-            box->okText = LobbyWidgets::Word(27);
-            box->cancelText = LobbyWidgets::Word(26);
+            box->contentWord = 1;
+            box->okWord = 27;
+            box->cancelWord = 26;
             box->onOkClick = [level] { GameHelper::EnterLevel(level); };
             box->onCancelClick = [] {};  // a cancel button that only closes the box; the list stays
             UI::MessageBox::Show(box, true);

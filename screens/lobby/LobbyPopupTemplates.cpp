@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbyPopupTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TemplateRegistry.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
-#include "framework/Localization/LocalizationAgent.h"
 #include "screens/common/BarTemplates.h"
 #include "screens/common/TemplatePalette.h"
 #include "screens/results/ResultTemplates.h"
@@ -45,9 +45,7 @@ using Kit = UI::Core::TemplateKit;
 
 /// The label shows word `id` and follows the language.
 UILabel& Localize(UILabel& label, int id) {
-    auto& agent = label.sceneObject().AddComponent<LocalizationAgent>();
-    agent.textId = id;
-    return label;
+    return Kit::Localize(label, id);
 }
 
 UILabel& Caption(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
@@ -66,9 +64,8 @@ UILabel& InkText(Kit& kit, SceneObject& parent, const char* name, glm::vec2 pos,
 /// A button whose caption is word `word` (-1: no caption).
 SceneObject& WordButton(Kit& kit, SceneObject& parent, const char* name, const char* sprite, glm::vec2 pos,
                         glm::ivec2 size, int word, int depth = 6) {
-    SceneObject& b = kit.Button(parent, name, sprite, pos, size, "", depth);
-    if (word >= 0) Localize(*b.FindChild("Label")->GetComponent<UILabel>(), word);
-    return b;
+    if (word >= 0) return kit.WordButton(parent, name, sprite, pos, size, word, depth);
+    return kit.Button(parent, name, sprite, pos, size, "", depth);
 }
 
 SceneObject& CloseButton(Kit& kit, SceneObject& parent, glm::vec2 pos) {
@@ -113,7 +110,9 @@ SceneObject& FreeCoinButtonAt(Kit& kit, SceneObject& parent, glm::vec2 pos, int 
     Localize(Caption(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2)), 30011);
     Localize(Caption(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2)), 30010);
     SceneObject& cooling = kit.Object("label_free_coin_cooling", b);
-    Caption(kit.Label(cooling, "Label", "in 00:00", {26, 5}, 34, depth + 2)).SetColor(kYellow);
+    Caption(Kit::Localize(kit.Label(cooling, "Label", "", {26, 5}, 34, depth + 2),
+                          FreeCoinButton::kCoolingWord, std::vector<std::string>{"00:00"}))
+        .SetColor(kYellow);
     b.FindChild("label_free_coin_ready")->SetActive(false);
     cooling.SetActive(false);
     b.AddComponent<FreeCoinButton>();
@@ -343,7 +342,7 @@ void BuildDebugSetLevel(SceneObject& root) {
     Kit kit(root);
     root.AddComponent<UIPanel>();
     SceneObject& bg = Dialog(kit, root, "bg", {760, 820}, -1);
-    Caption(kit.Label(bg, "label_title", "Highest won level", {0, 360}, 44, 4));
+    Caption(Localize(kit.Label(bg, "label_title", "", {0, 360}, 44, 4), 40040));
     CloseButton(kit, bg, {340, 370});
     SceneObject& input =
         kit.Sprite(bg, "input", "Common", "panel_cream", {0, 250}, {560, 100}, 1, true).sceneObject();
@@ -355,7 +354,7 @@ void BuildDebugSetLevel(SceneObject& root) {
                    {-170.f + 170.f * col, 120.f - 110.f * row}, {150, 96}, std::to_string(k), 6);
     }
     kit.Button(bg, "btn_del", "btn_orange", {-170, -210}, {150, 96}, "<", 6);
-    kit.Button(bg, "btn_ok", "btn_green", {170, -210}, {150, 96}, "OK", 6);
+    kit.WordButton(bg, "btn_ok", "btn_green", {170, -210}, {150, 96}, 40, 6);
 }
 #endif
 

@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbyTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TemplateRegistry.h"
@@ -19,7 +20,6 @@
 #include "screens/lobby/LevelListProp.h"
 #include "screens/lobby/LevelListWindow.h"
 #include "screens/lobby/LevelPage.h"
-#include "screens/lobby/LobbyWidgets.h"
 #include "screens/lobby/LobbyWindow.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/List/ScrollWrapContent.h"
@@ -41,10 +41,12 @@ using UI::Core::TemplateKit;
 
 const Color kGold(1.f, 0.84f, 0.25f, 1.f);
 
-std::string WordOr(int id, const char* fallback) {
-    std::string w = LobbyWidgets::Word(id);
-    return w.empty() ? fallback : w;
-}
+// Words of the lobby's screens.
+constexpr int kTitleWord = 40001;
+constexpr int kSubtitleWord = 40002;
+constexpr int kFreeWord = 40009;
+constexpr int kVsWord = 40011;
+constexpr int kNewestWord = 40012;
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.5f)) {
     return TemplateKit::Bold(l, shadow);
@@ -75,26 +77,27 @@ SceneObject& IconButton(TemplateKit& kit, SceneObject& parent, const char* name,
 
 /// A big mode card: a coloured button with a ball picture, a caption and a sub-caption.
 SceneObject& ModeCard(TemplateKit& kit, SceneObject& parent, const char* name, const char* sprite,
-                      glm::vec2 pos, const char* ball, const char* ball2, const std::string& caption,
-                      const std::string& sub) {
+                      glm::vec2 pos, const char* ball, const char* ball2, int caption, int sub) {
     SceneObject& b = kit.Button(parent, name, sprite, pos, {420, 400}, "", 10);
     kit.Sprite(b, "glow", "Common", "glow", {0, 70}, {330, 330}, 11).SetAlpha(0.5f);
     kit.Sprite(b, "ball", "Balls", ball, {ball2 ? -50.f : 0.f, 70}, {170, 170}, 12);
     if (ball2) kit.Sprite(b, "ball2", "Balls", ball2, {60, 50}, {150, 150}, 13);
-    Bold(kit.Label(b, "caption", caption, {0, -76}, 50, 14));
-    Bold(kit.Label(b, "sub", sub, {0, -134}, 28, 14)).SetColor(Color(1, 1, 1, 0.85f));
+    Bold(TemplateKit::Localize(kit.Label(b, "caption", "", {0, -76}, 50, 14), caption));
+    Bold(TemplateKit::Localize(kit.Label(b, "sub", "", {0, -134}, 28, 14), sub))
+        .SetColor(Color(1, 1, 1, 0.85f));
     return b;
 }
 
 // ---- entry screen ----
 
 void Title(TemplateKit& kit, SceneObject& parent, glm::vec2 pos, int size) {
-    UILabel& t = Bold(kit.Label(parent, "title", "BILLIARDS", pos, size, 30), Color(0.25f, 0.1f, 0, 0.8f));
+    UILabel& t = Bold(TemplateKit::Localize(kit.Label(parent, "title", "", pos, size, 30), kTitleWord),
+                      Color(0.25f, 0.1f, 0, 0.8f));
     t.SetColor(kGold);
     t.SetEffectStyle(UILabel::Effect::Outline);
     t.SetEffectColor(Color(0.35f, 0.15f, 0.02f, 1));
-    UILabel& s = Bold(
-        kit.Label(parent, "subtitle", "ARCADE  &  VERSUS", pos + glm::vec2(0, -size * 0.75f), size / 3, 30));
+    UILabel& s = Bold(TemplateKit::Localize(
+        kit.Label(parent, "subtitle", "", pos + glm::vec2(0, -size * 0.75f), size / 3, 30), kSubtitleWord));
     s.SetColor(Color(1, 1, 1, 0.9f));
 }
 
@@ -127,23 +130,20 @@ void BuildLobby(SceneObject& root) {
         kit.Sprite(info, "bg_portrait", "Common", "frame_gold", {50, 0}, {104, 104}, 21, true).sceneObject();
     kit.Sprite(portrait, "portrait", "Common", "玩家头像1", {0, 0}, {92, 92}, 22);
     SceneObject& name = kit.Object("bg_name", info, {200, 0});
-    Bold(kit.Label(name, "label_name", WordOr(75, "Player 1"), {0, 0}, 38, 22)).SetColor(kPale);
+    Bold(TemplateKit::Localize(kit.Label(name, "label_name", "", {0, 0}, 38, 22), 75)).SetColor(kPale);
 
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     BarTemplates::BuildCoinBar(kit, topRight, {-220, -80});
 
     SceneObject& options = kit.Object("Options", root, {0, -60});
     SceneObject& arcade = kit.Object("bg_Arcade", options, {-470, 0});
-    ModeCard(kit, arcade, "btn_Arcade", "btn_orange", {0, 0}, "台球_黄", nullptr, "Arcade",
-             "Levels and stars");
+    ModeCard(kit, arcade, "btn_Arcade", "btn_orange", {0, 0}, "台球_黄", nullptr, 40003, 40004);
     kit.Sprite(arcade, "redpoint", "Common", "red_point", {180, 175}, {44, 44}, 16);
-    ModeCard(kit, options, "btn_Practice_with_AI", "btn_blue", {0, 0}, "8", "1", "Vs Computer",
-             "8-ball duel");
-    ModeCard(kit, options, "btn_Offline_Practice", "btn_purple", {470, 0}, "9", "2", "2 Players",
-             "On one device");
+    ModeCard(kit, options, "btn_Practice_with_AI", "btn_blue", {0, 0}, "8", "1", 40005, 40006);
+    ModeCard(kit, options, "btn_Offline_Practice", "btn_purple", {470, 0}, "9", "2", 40007, 40008);
     IconButton(kit, options, "btn_setting", "btn_square_blue", "icon_settings", {-860, -390}, 20);
     SceneObject& free =
-        kit.Button(options, "btn_freecoins", "btn_green", {800, -390}, {240, 100}, "Free", 20);
+        kit.WordButton(options, "btn_freecoins", "btn_green", {800, -390}, {240, 100}, kFreeWord, 20);
     kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
     free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
 }
@@ -151,13 +151,14 @@ void BuildLobby(SceneObject& root) {
 // ---- match window ----
 
 void Role(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos, const char* portrait,
-          const std::string& label) {
+          int nameWord) {
     SceneObject& role =
         kit.Sprite(parent, name, "Common", "panel_cream", pos, {360, 420}, 2, true).sceneObject();
     SceneObject& frame =
         kit.Sprite(role, "bg_portrait", "Common", "frame_gold", {0, 50}, {220, 220}, 3, true).sceneObject();
     kit.Sprite(frame, "portrait", "Common", portrait, {0, 0}, {196, 196}, 4);
-    UILabel& l = Bold(kit.Label(role, "label_name", label, {0, -130}, 42, 4), Color(0, 0, 0, 0));
+    UILabel& l = Bold(TemplateKit::Localize(kit.Label(role, "label_name", "", {0, -130}, 42, 4), nameWord),
+                      Color(0, 0, 0, 0));
     l.SetColor(kInk);
 }
 
@@ -168,14 +169,15 @@ void BuildGameMatch(SceneObject& root) {
         kit.Sprite(root, "bg", "Common", "panel_navy", {0, -20}, {1100, 760}, 0, true).sceneObject();
     SceneObject& ribbon =
         kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 368}, {620, 96}, 1, true).sceneObject();
-    Bold(kit.Label(ribbon, "label_title", "8-Ball Match", {0, 6}, 48, 3), Color(0.3f, 0, 0, 0.6f));
-    Role(kit, root, "role_1", {-300, 40}, "玩家头像1", WordOr(75, "Player 1"));
-    Role(kit, root, "role_2", {300, 40}, "玩家头像2", WordOr(77, "Computer"));
-    UILabel& vs = Bold(kit.Label(root, "label_vs", "VS", {0, 40}, 110, 5), Color(0.4f, 0.1f, 0, 0.9f));
+    Bold(TemplateKit::Localize(kit.Label(ribbon, "label_title", "", {0, 6}, 48, 3), 40010),
+         Color(0.3f, 0, 0, 0.6f));
+    Role(kit, root, "role_1", {-300, 40}, "玩家头像1", 75);
+    Role(kit, root, "role_2", {300, 40}, "玩家头像2", 77);
+    UILabel& vs = Bold(TemplateKit::Localize(kit.Label(root, "label_vs", "", {0, 40}, 110, 5), kVsWord),
+                       Color(0.4f, 0.1f, 0, 0.9f));
     vs.SetColor(kGold);
     vs.SetEffectStyle(UILabel::Effect::Outline);
-    SceneObject& match =
-        kit.Button(root, "btn_match", "btn_green", {0, -290}, {440, 124}, WordOr(29, "Start"), 6);
+    SceneObject& match = kit.WordButton(root, "btn_match", "btn_green", {0, -290}, {440, 124}, 29, 6);
     kit.Sprite(match, "icon", "Common", "icon_play", {-130, 5}, {58, 58}, 9);
     match.FindChild("Label")->transform().SetLocalPosition({24, 5, 0});
     IconButton(kit, root, "btn_rule", "btn_square_blue", "icon_menu", {-460, -290}, 6);
@@ -201,7 +203,7 @@ void BuildLevelListProp(SceneObject& root) {
     IconButton(kit, topLeft, "btn_setting", "btn_square_blue", "icon_settings", {220, -84}, 20);
     SceneObject& bottomRight = kit.Anchor(root, "Anchor_BottomRight", UIAnchor::Side::BottomRight);
     SceneObject& free =
-        kit.Button(bottomRight, "btn_freecoins", "btn_green", {-160, 90}, {240, 100}, "Free", 20);
+        kit.WordButton(bottomRight, "btn_freecoins", "btn_green", {-160, 90}, {240, 100}, kFreeWord, 20);
     kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
     free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
 }
@@ -247,7 +249,9 @@ void BuildLevelList(SceneObject& root) {
     SceneObject& top = kit.Anchor(root, "Anchor_TopCenter", UIAnchor::Side::Top);
     SceneObject& title =
         kit.Sprite(top, "title", "Common", "flag_best", {0, -90}, {560, 110}, 10, true).sceneObject();
-    Bold(kit.Label(title, "Label", "Stage 1", {0, 10}, 50, 12), Color(0.3f, 0, 0, 0.6f));
+    Bold(TemplateKit::Localize(kit.Label(title, "Label", "", {0, 10}, 50, 12), 3,
+                               std::vector<std::string>{"1"}),
+         Color(0.3f, 0, 0, 0.6f));
     SceneObject& stars =
         kit.Sprite(title, "stars", "Common", "bar_bg", {0, -90}, {220, 64}, 11, true).sceneObject();
     kit.Sprite(stars, "icon", "Common", "3_star_1", {-86, 2}, {62, 62}, 12);
@@ -271,7 +275,7 @@ void BuildLevelList(SceneObject& root) {
     SceneObject& left = kit.Anchor(root, "Anchor_Left", UIAnchor::Side::Left);
     IconButton(kit, left, "btn_pre_page", "btn_square_blue", "arrow_left", {90, -60}, 20);
     SceneObject& newestLeft =
-        kit.Button(left, "btn_goto_newest_left", "btn_orange", {110, -260}, {170, 80}, "Newest", 20);
+        kit.WordButton(left, "btn_goto_newest_left", "btn_orange", {110, -260}, {170, 80}, kNewestWord, 20);
     (void)newestLeft;
     SceneObject& right = kit.Anchor(root, "Anchor_Right", UIAnchor::Side::Right);
     IconButton(kit, right, "btn_next_page", "btn_square_blue", "arrow_right", {-90, -60}, 20);
@@ -280,7 +284,7 @@ void BuildLevelList(SceneObject& root) {
             .sceneObject();
     lock.AddComponent<Engine::UI::UIBoxCollider>();
     kit.Sprite(lock, "icon", "Common", "icon_lock", {0, 4}, {60, 60}, 23);
-    kit.Button(right, "btn_goto_newest_right", "btn_orange", {-110, -260}, {170, 80}, "Newest", 20);
+    kit.WordButton(right, "btn_goto_newest_right", "btn_orange", {-110, -260}, {170, 80}, kNewestWord, 20);
 }
 
 // ---- level detail ----
@@ -293,7 +297,9 @@ void BuildLevelDetail(SceneObject& root) {
     SceneObject& ribbon =
         kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 328}, {560, 96}, 1, true).sceneObject();
     (void)ribbon;
-    Bold(kit.Label(bg, "label_title", "Level 1", {0, 334}, 50, 4), Color(0.3f, 0, 0, 0.6f));
+    Bold(TemplateKit::Localize(kit.Label(bg, "label_title", "", {0, 334}, 50, 4), 6,
+                               std::vector<std::string>{"1"}),
+         Color(0.3f, 0, 0, 0.6f));
     SceneObject& card =
         kit.Sprite(bg, "card", "Common", "panel_cream", {0, 30}, {780, 400}, 1, true).sceneObject();
     (void)card;
@@ -307,7 +313,7 @@ void BuildLevelDetail(SceneObject& root) {
     SceneObject& target = kit.Sprite(bg, "sp_target", "Balls", "8", {-250, -100}, {90, 90}, 3).sceneObject();
     UILabel& g = kit.Label(target, "label_target", "", {70, 0}, 44, 4, UIWidget::Pivot::Left);
     g.SetColor(kInk);
-    SceneObject& play = kit.Button(bg, "btn_play", "btn_green", {0, -250}, {420, 116}, "Play", 6);
+    SceneObject& play = kit.WordButton(bg, "btn_play", "btn_green", {0, -250}, {420, 116}, 40013, 6);
     kit.Sprite(play, "icon", "Common", "icon_play", {-140, 5}, {54, 54}, 9);
     kit.Sprite(play, "energy", "Common", "icon_energy", {150, 5}, {54, 54}, 9);
     SceneObject& close = kit.Object("sp_close", bg, {420, 310});

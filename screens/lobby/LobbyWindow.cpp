@@ -132,9 +132,9 @@ void LobbyWindow::EnterVersus(GameMode mode) {
 
 void LobbyWindow::OnAndroidBackDown() {
     auto box = std::make_shared<UI::MessageBoxContent>();
-    box->content = LobbyWidgets::Word(54);
-    box->okText = LobbyWidgets::Word(62);
-    box->cancelText = LobbyWidgets::Word(26);
+    box->contentWord = 54;
+    box->okWord = 62;
+    box->cancelWord = 26;
     Engine::Ref<Engine::SceneObject> self(gameObject());
     box->onOkClick = [self] {
         if (self) self->engine().Quit();

@@ -17,7 +17,6 @@ namespace Game::Screens {
 
 namespace {
 
-using Widgets::Word;
 /// The versus turn time in seconds (global constant 2). Text that is not a number throws, as a broken
 /// configuration must not pass unnoticed.
 int TurnSeconds() {
@@ -67,8 +66,8 @@ int GamePlayMultiWindow::OpponentWordId(GameMode mode) {
 void GamePlayMultiWindow::ShowRoleInfo() {
     const int rightWord = OpponentWordId(GlobalData::playMode);
     if (rightWord == 0) return;
-    if (m_RoleStatusLeft) m_RoleStatusLeft->SetRoleInfo("玩家头像1", Word(75));
-    if (m_RoleStatusRight) m_RoleStatusRight->SetRoleInfo("玩家头像2", Word(rightWord));
+    if (m_RoleStatusLeft) m_RoleStatusLeft->SetRoleInfo("玩家头像1", 75);
+    if (m_RoleStatusRight) m_RoleStatusRight->SetRoleInfo("玩家头像2", rightWord);
 }
 
 GameRoleStatus* GamePlayMultiWindow::GetRoleStatus(int playerIndex) const {

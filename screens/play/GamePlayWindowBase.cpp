@@ -8,7 +8,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
 #include "framework/Core/Delegate.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameListener.h"
@@ -26,6 +25,8 @@ namespace Game::Screens {
 
 namespace {
 using Handler = Delegate<void(MsgEvent::MessageEvent&)>;
+/// Tip when the listener refuses to take the stroke back.
+constexpr int kUndoFailedWord = 40043;
 glm::vec3 TouchUI() {
     return Engine::UI::UICamera::lastWorldPosition;
 }
@@ -53,7 +54,7 @@ bool GamePlayWindowBase::GoBackToLastTurn(int price) {
             GameListener* listener = GameListener::Current();
             return listener && listener->GoBakLastCueState();
         },
-        "go back failed!");
+        kUndoFailedWord);
 }
 
 void GamePlayWindowBase::OnInit() {
@@ -185,8 +186,7 @@ void GamePlayWindowBase::AskUndo() {
     show->AddAction("ok", [price] {
         if (!GoBackToLastTurn(price)) return;
         UI::UIManager::Instance()->HideWindow<GoBackToLastRoundWindow>(true);
-        UI::MessageTips::Show(LocalizationManager::GetWordMsgByID(10).value_or(""),
-                              UI::MessageTipStyle::BottomRight, 1.5f, 1.f, 1.f);
+        UI::MessageTips::Show(10, std::nullopt, UI::MessageTipStyle::BottomRight, 1.5f, 1.f, 1.f);
     });
     show->AddAction("no", [] { UI::UIManager::Instance()->HideWindow<GoBackToLastRoundWindow>(true); });
     UI::UIManager::Instance()->ShowWindow<GoBackToLastRoundWindow>(show);

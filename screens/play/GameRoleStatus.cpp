@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "screens/common/ScreenWidgets.h"
 
 namespace Game::Screens {
 
@@ -38,8 +39,12 @@ void GameRoleStatus::SetRoleInfo(const std::string& headSpriteName, const std::s
     Setup();
     if (auto* s = m_SP_Portrait ? m_SP_Portrait->GetComponent<Engine::UI::UISprite>() : nullptr)
         s->SetSpriteName(headSpriteName);
-    if (auto* l = m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr)
-        l->SetText(playerName);
+    Widgets::SetPlainText(m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr, playerName);
+}
+
+void GameRoleStatus::SetRoleInfo(const std::string& headSpriteName, int nameWord) {
+    SetRoleInfo(headSpriteName, std::string());
+    Widgets::SetWord(m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr, nameWord);
 }
 
 void GameRoleStatus::SetTargetBalls(const std::vector<int>* ballIds) {

@@ -25,6 +25,8 @@ public:
     };
 
     void SetRoleInfo(const std::string& headSpriteName, const std::string& playerName);
+    /// As above with the name of word `nameWord`, which follows the language.
+    void SetRoleInfo(const std::string& headSpriteName, int nameWord);
     /// Fills the slots in order with `ballIds` (none or fewer: the rest empty; more: the extra unshown).
     void SetTargetBalls(const std::vector<int>* ballIds);
     /// The turn marker and the clock's foreground show exactly while it is this player's turn.

@@ -1,6 +1,8 @@
 #include "screens/play/PlayTemplates.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/common/BarTemplates.h"
-#include "screens/common/ScreenWidgets.h"
 #include "screens/common/TemplatePalette.h"
 #include "screens/play/BallAimLineWindow.h"
 #include "screens/play/GameMenuMultiWindow.h"
@@ -29,8 +30,6 @@ namespace Game::Screens {
 
 namespace {
 
-using Widgets::Word;
-
 using Palette::kInk;
 using Palette::kYellow;
 
@@ -44,6 +43,15 @@ using Engine::UI::UIWidget;
 using UI::Core::TemplateKit;
 
 const Color kAimEdge(0.04f, 0.16f, 0.08f, 1.f);
+
+// Words of the play screens' fixed texts.
+constexpr int kOkWord = 40;
+constexpr int kMusicWord = 30002;
+constexpr int kSoundWord = 30003;
+constexpr int kScoreWord = 40015;
+constexpr int kPlayOnWord = 40023;
+constexpr int kRestartWord = 40024;
+constexpr int kQuitWord = 40025;
 
 SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnchor::Side side) {
     SceneObject& a = kit.Object(name, root);
@@ -75,20 +83,23 @@ SceneObject& IconButton(TemplateKit& kit, SceneObject& parent, const char* name,
     return b;
 }
 
-/// A dialog body "bg": a navy panel with a ribbon title.
-SceneObject& DialogBody(TemplateKit& kit, SceneObject& root, glm::ivec2 size, const std::string& title) {
+/// A dialog body "bg": a navy panel with a ribbon title of word `title` (-1: none).
+SceneObject& DialogBody(TemplateKit& kit, SceneObject& root, glm::ivec2 size, int title) {
     root.AddComponent<Engine::UI::UIPanel>();
     SceneObject& bg = kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, size, 0, true).sceneObject();
     SceneObject& ribbon =
         kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, size.y / 2 - 12}, {600, 96}, 2, true)
             .sceneObject();
-    Bold(kit.Label(ribbon, "label_title", title, {0, 6}, 50, 4), Color(0.3f, 0, 0, 0.6f));
+    UILabel& label = Bold(kit.Label(ribbon, "label_title", "", {0, 6}, 50, 4), Color(0.3f, 0, 0, 0.6f));
+    if (title >= 0) TemplateKit::Localize(label, title);
     return bg;
 }
 
-UILabel& Text(TemplateKit& kit, SceneObject& parent, const char* name, const std::string& text, glm::vec2 pos,
-              int size, int width) {
-    UILabel& l = kit.Label(parent, name, text, pos, size, 4, UIWidget::Pivot::Center, width);
+/// A centred ink text showing word `word`.
+UILabel& Text(TemplateKit& kit, SceneObject& parent, const char* name, int word, glm::vec2 pos, int size,
+              int width, std::optional<std::vector<std::string>> args = std::nullopt) {
+    UILabel& l = kit.Label(parent, name, "", pos, size, 4, UIWidget::Pivot::Center, width);
+    TemplateKit::Localize(l, word, std::move(args));
     l.SetColor(kInk);
     l.SetAlignment(UILabel::Alignment::Center);
     l.SetSpacingY(8);
@@ -103,7 +114,7 @@ void BuildTopBar(TemplateKit& kit, SceneObject& root) {
 
     SceneObject& left = kit.Object("bg_left", top, {-430, -74});
     kit.Sprite(left, "bg", "Common", "panel_navy", {0, 0}, {380, 112}, 1, true);
-    Bold(kit.Label(left, "label_level_caption", "Level", {-118, 28}, 30, 3))
+    Bold(TemplateKit::Localize(kit.Label(left, "label_level_caption", "", {-118, 28}, 30, 3), 40014))
         .SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
     Bold(kit.Label(left, "label_level", "1", {-40, 28}, 34, 3)).SetColor(kYellow);
     kit.Object("target_balls", left, {0, -20});
@@ -117,7 +128,7 @@ void BuildTopBar(TemplateKit& kit, SceneObject& root) {
 
     SceneObject& score = kit.Object("bg_score", top, {350, -74});
     kit.Sprite(score, "bg", "Common", "panel_navy", {0, 0}, {520, 112}, 1, true);
-    Bold(kit.Label(score, "label_score_caption", "Score", {-190, 26}, 28, 3))
+    Bold(TemplateKit::Localize(kit.Label(score, "label_score_caption", "", {-190, 26}, 28, 3), kScoreWord))
         .SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
     Bold(kit.Label(score, "label_score", "0", {-60, 26}, 34, 3, UIWidget::Pivot::Left)).SetColor(kYellow);
     SceneObject& bar =
@@ -148,7 +159,7 @@ void BuildArm(TemplateKit& kit, SceneObject& root) {
     SceneObject& right = Anchor(kit, root, "Anchor_Right", UIAnchor::Side::Right);
     SceneObject& arm = TouchArea(kit, right, "bg_ball_arm", {-120, -60}, {200, 720});
     kit.Sprite(arm, "bg", "Common", "panel_dark", {0, -10}, {150, 700}, 0, true).SetAlpha(0.85f);
-    Bold(kit.Label(arm, "label_power_caption", "POWER", {0, 310}, 28, 3))
+    Bold(TemplateKit::Localize(kit.Label(arm, "label_power_caption", "", {0, 310}, 28, 3), 40016))
         .SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
     SceneObject& clip = kit.Object("clip_range", arm, {0, 0});
     kit.Sprite(clip, "track", "Common", "arm_track", {0, -20}, {56, 560}, 1, true);
@@ -193,7 +204,7 @@ void BuildCorners(TemplateKit& kit, SceneObject& root) {
         kit.Sprite(holder, "btn_BallHitPoint", "Common", "spin_disc", {0, 0}, {120, 120}, 10).sceneObject();
     button.AddComponent<Engine::UI::UIBoxCollider>();
     kit.Sprite(button, "red_point", "Common", "red_point", {0, 0}, {26, 26}, 12);
-    Bold(kit.Label(holder, "label_spin", "SPIN", {0, -80}, 26, 11));
+    Bold(TemplateKit::Localize(kit.Label(holder, "label_spin", "", {0, -80}, 26, 11), 40017));
 }
 
 void BuildSpinPanel(TemplateKit& kit, SceneObject& root) {
@@ -210,7 +221,7 @@ void BuildSpinPanel(TemplateKit& kit, SceneObject& root) {
     kit.Sprite(ball, "point", "Common", "red_point", {0, 0}, {60, 60}, 64);
     kit.Object("pos_guide_hand_top", container, {0, 200});
     kit.Object("pos_guide_hand_bottom", container, {0, -200});
-    Bold(kit.Label(panel, "label_tip", "Touch the ball to set the spin", {0, 300}, 40, 63));
+    Bold(TemplateKit::Localize(kit.Label(panel, "label_tip", "", {0, 300}, 40, 63), 40018));
 }
 
 void BuildGamePlaySingle(SceneObject& root) {
@@ -234,12 +245,14 @@ void BuildNumEff(SceneObject& root) {
     kit.Sprite(combo, "glow", "Common", "flare", {0, 0}, {520, 300}, 1).SetAlpha(0.7f);
     SceneObject& a =
         kit.Sprite(combo, "sp_Combo", "Common", "combo_banner", {0, 0}, {480, 120}, 2, true).sceneObject();
-    Bold(kit.Label(a, "label", "COMBO", {-60, 8}, 54, 4), Color(0.4f, 0.2f, 0, 0.7f));
+    Bold(TemplateKit::Localize(kit.Label(a, "label", "", {-60, 8}, 54, 4), 40019),
+         Color(0.4f, 0.2f, 0, 0.7f));
     SceneObject& b =
         kit.Sprite(combo, "sp_SequenceCombo", "Common", "combo_banner", {0, 0}, {480, 120}, 2, true)
             .sceneObject();
     b.GetComponent<UISprite>()->SetColor(Color(0.6f, 0.85f, 1.f, 1.f));
-    Bold(kit.Label(b, "label", "STREAK", {-60, 8}, 54, 4), Color(0.1f, 0.2f, 0.4f, 0.7f));
+    Bold(TemplateKit::Localize(kit.Label(b, "label", "", {-60, 8}, 54, 4), 40020),
+         Color(0.1f, 0.2f, 0.4f, 0.7f));
     UILabel& n = Bold(kit.Label(combo, "label_num", "2", {150, 10}, 86, 6));
     n.SetEffectStyle(UILabel::Effect::Outline);
     n.SetEffectColor(Color(0.5f, 0.15f, 0.f, 1.f));
@@ -249,8 +262,8 @@ void BuildNumEff(SceneObject& root) {
     percent.SetEffectColor(Color(0.f, 0.2f, 0.f, 0.9f));
 }
 
-SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, const char* icon,
-                    const char* caption, glm::vec2 pos) {
+SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, const char* icon, int caption,
+                    glm::vec2 pos) {
     SceneObject& row = kit.Object(std::string(name) + "_row", parent, pos);
     kit.Sprite(row, "icon", "Common", icon, {-220, 0}, {72, 72}, 4);
     Text(kit, row, "label", caption, {-40, 0}, 40, 0).SetColor(Color(1, 1, 1, 1));
@@ -266,57 +279,57 @@ SceneObject& Switch(TemplateKit& kit, SceneObject& parent, const char* name, con
     return sw;
 }
 
-void BuildMenuBody(SceneObject& root, const std::string& title) {
+void BuildMenuBody(SceneObject& root, int title) {
     TemplateKit kit(root);
     SceneObject& bg = DialogBody(kit, root, {760, 760}, title);
-    kit.Button(bg, "btn_playon", "btn_green", {0, 200}, {460, 112}, "Play on", 6);
-    kit.Button(bg, "btn_reset", "btn_orange", {0, 64}, {460, 112}, "Restart", 6);
-    kit.Button(bg, "btn_quit", "btn_red", {0, -72}, {460, 112}, "Quit", 6);
-    Switch(kit, bg, "switch_music", "icon_music", "Music", {-60, -200});
-    Switch(kit, bg, "switch_sound", "icon_sound", "Sound", {-60, -300});
+    kit.WordButton(bg, "btn_playon", "btn_green", {0, 200}, {460, 112}, kPlayOnWord, 6);
+    kit.WordButton(bg, "btn_reset", "btn_orange", {0, 64}, {460, 112}, kRestartWord, 6);
+    kit.WordButton(bg, "btn_quit", "btn_red", {0, -72}, {460, 112}, kQuitWord, 6);
+    Switch(kit, bg, "switch_music", "icon_music", kMusicWord, {-60, -200});
+    Switch(kit, bg, "switch_sound", "icon_sound", kSoundWord, {-60, -300});
 }
 
 void BuildGameMenu(SceneObject& root) {
-    BuildMenuBody(root, "Paused");
+    BuildMenuBody(root, 40021);
 }
 
 void BuildGameMenuMulti(SceneObject& root) {
-    BuildMenuBody(root, "Menu");
+    BuildMenuBody(root, 40022);
 }
 
 void BuildQuitOrReset(SceneObject& root) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {900, 560}, "");
+    SceneObject& bg = DialogBody(kit, root, {900, 560}, -1);
     struct Panel {
         const char* name;
-        const char* title;
-        std::string text;
-        const char* confirm;
+        int title;
+        int text;
     };
     const Panel panels[] = {
-        {"Bg_Quit", "Quit", Word(54, "Do you want to quit the game?"), "Quit"},
-        {"Bg_Reset", "Restart", "Start this level again? It costs 1 energy.", "Restart"},
+        {"Bg_Quit", kQuitWord, 40026},
+        {"Bg_Reset", kRestartWord, 40027},
     };
     for (const Panel& p : panels) {
         SceneObject& panel = kit.Object(p.name, bg);
-        Bold(kit.Label(panel, "label_title", p.title, {0, 254}, 50, 6), Color(0.3f, 0, 0, 0.6f));
+        Bold(TemplateKit::Localize(kit.Label(panel, "label_title", "", {0, 254}, 50, 6), p.title),
+             Color(0.3f, 0, 0, 0.6f));
         SceneObject& box =
             kit.Sprite(panel, "bg_content", "Common", "panel_cream", {0, 40}, {780, 230}, 1, true)
                 .sceneObject();
         Text(kit, box, "label_content", p.text, {0, 0}, 40, 700);
-        kit.Button(panel, "btn_playon", "btn_green", {-200, -180}, {330, 108}, "Play on", 6);
-        kit.Button(panel, "btn_quit", "btn_red", {200, -180}, {330, 108}, p.confirm, 6);
+        kit.WordButton(panel, "btn_playon", "btn_green", {-200, -180}, {330, 108}, kPlayOnWord, 6);
+        kit.WordButton(panel, "btn_quit", "btn_red", {200, -180}, {330, 108}, p.title, 6);
     }
 }
 
 void BuildGoBack(SceneObject& root) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {900, 560}, "Undo");
+    SceneObject& bg = DialogBody(kit, root, {900, 560}, 40028);
     SceneObject& box =
         kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 40}, {780, 230}, 1, true).sceneObject();
     kit.Sprite(box, "icon", "Common", "icon_undo", {-300, 0}, {90, 90}, 3);
-    Text(kit, bg, "label_content", "Take back your last shot?", {40, 40}, 42, 560);
-    kit.Button(bg, "btn_no", "btn_red", {-200, -180}, {330, 108}, "No", 6);
+    Text(kit, bg, "label_content", 40029, {40, 40}, 42, 560);
+    kit.WordButton(bg, "btn_no", "btn_red", {-200, -180}, {330, 108}, 40030, 6);
     SceneObject& ok = kit.Button(bg, "btn_ok", "btn_green", {200, -180}, {330, 108}, "", 6);
     kit.Sprite(ok, "icon_coin", "Common", "icon_coin", {-50, 4}, {56, 56}, 9);
     Bold(kit.Label(ok, "label_coin_cost", "20", {30, 5}, 44, 9));
@@ -324,7 +337,7 @@ void BuildGoBack(SceneObject& root) {
 
 void BuildWin(SceneObject& root) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {900, 700}, "Level 1");
+    SceneObject& bg = DialogBody(kit, root, {900, 700}, -1);  // the window writes "Level n"
     kit.Sprite(bg, "flare", "Common", "flare", {0, 170}, {620, 380}, 1).SetAlpha(0.5f);
     SceneObject& stars = kit.Object("stars", bg, {0, 150});
     const glm::vec2 at[] = {{-170, -10}, {0, 20}, {170, -10}};
@@ -336,49 +349,46 @@ void BuildWin(SceneObject& root) {
     }
     SceneObject& score =
         kit.Sprite(bg, "bg_score", "Common", "panel_cream", {0, -70}, {600, 130}, 1, true).sceneObject();
-    Text(kit, score, "label_caption", "Score", {-150, 0}, 42, 0);
+    Text(kit, score, "label_caption", kScoreWord, {-150, 0}, 42, 0);
     Bold(kit.Label(score, "label_score", "0", {90, 2}, 60, 4), Color(0, 0.25f, 0, 0.5f));
-    SceneObject& next = kit.Button(bg, "btn_next", "btn_green", {0, -250}, {420, 116}, "Next", 6);
+    SceneObject& next = kit.WordButton(bg, "btn_next", "btn_green", {0, -250}, {420, 116}, 40031, 6);
     kit.Sprite(next, "icon", "Common", "icon_play", {-140, 5}, {54, 54}, 9);
 }
 
 void BuildLoseRelive(SceneObject& root) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {900, 700}, "");
-    Bold(kit.Label(bg, "label_title", "Level failed! Continue?", {0, 338}, 46, 6), Color(0.3f, 0, 0, 0.6f));
+    SceneObject& bg = DialogBody(kit, root, {900, 700}, -1);
+    Bold(TemplateKit::Localize(kit.Label(bg, "label_title", "", {0, 338}, 46, 6), 14),
+         Color(0.3f, 0, 0, 0.6f));
     SceneObject& box =
         kit.Sprite(bg, "bg_reward", "Common", "panel_cream", {0, 90}, {700, 200}, 1, true).sceneObject();
     (void)box;
     kit.Sprite(bg, "icon_relive_reward", "Common", "杆数", {-230, 90}, {110, 110}, 4);
-    Text(kit, bg, "label_relive_reward_pre", "Cues:", {-40, 90}, 48, 0);
+    Text(kit, bg, "label_relive_reward_pre", 45, {-40, 90}, 48, 0, std::vector<std::string>{""});
     Bold(kit.Label(bg, "label_relive_reward", "+3", {150, 90}, 64, 5), Color(0, 0.25f, 0, 0.5f));
     SceneObject& coin = kit.Button(bg, "btn_cost_coin", "btn_green", {-200, -130}, {330, 116}, "40", 6);
     kit.Sprite(coin, "icon_coin", "Common", "icon_coin", {-90, 5}, {58, 58}, 9);
-    SceneObject& watch = kit.Button(bg, "btn_watch", "btn_blue", {200, -130}, {330, 116}, "Free", 6);
+    SceneObject& watch = kit.WordButton(bg, "btn_watch", "btn_blue", {200, -130}, {330, 116}, 40009, 6);
     kit.Sprite(watch, "icon_play", "Common", "icon_play", {-90, 5}, {54, 54}, 9);
+    watch.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
     SceneObject& close = kit.Object("sp_close", bg, {420, 320});
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
     kit.Sprite(*close.FindChild("btn_close"), "icon", "Common", "icon_close", {0, 4}, {48, 48}, 10);
-    Text(kit, bg, "label_hint", "Or give up this level.", {0, -260}, 32, 760)
-        .SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
+    Text(kit, bg, "label_hint", 40032, {0, -260}, 32, 760).SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
 }
 
 void BuildLose(SceneObject& root) {
     TemplateKit kit(root);
-    SceneObject& bg = DialogBody(kit, root, {900, 620}, "Level failed");
+    SceneObject& bg = DialogBody(kit, root, {900, 620}, 40033);
     SceneObject& box =
         kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 60}, {700, 220}, 1, true).sceneObject();
-    Text(kit, box, "label_content", "Out of shots this time.\nYour energy was spent on this try.", {0, 20},
-         38, 640);
+    Text(kit, box, "label_content", 40034, {0, 20}, 38, 640);
     // Shown instead when the level was entered for free (a continued level, the newcomer's first).
-    Text(kit, box, "label_content_free", "Out of shots this time.\nThis try cost no energy.", {0, 20}, 38,
-         640)
-        .sceneObject()
-        .SetActive(false);
+    Text(kit, box, "label_content_free", 40045, {0, 20}, 38, 640).sceneObject().SetActive(false);
     SceneObject& cost = kit.Object("sp_energy_cost", bg, {0, -30});
     kit.Sprite(cost, "icon", "Common", "icon_energy", {-40, 0}, {64, 64}, 4);
     Bold(kit.Label(cost, "label_energy_cost", "-1", {30, 2}, 46, 5)).SetColor(Color(1.f, 0.35f, 0.3f, 1.f));
-    kit.Button(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, "OK", 6);
+    kit.WordButton(bg, "btn_ok", "btn_green", {0, -200}, {420, 116}, kOkWord, 6);
     SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);
     BarTemplates::BuildEnergyBar(kit, bars, {-190, -70});

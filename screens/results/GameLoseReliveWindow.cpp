@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/Localization/LocalizationAgent.h"
 #include "framework/Sound/SoundHelper.h"
 #include "framework/Util/GameUtil.h"
 #include "match/GameHelper.h"
@@ -20,9 +21,19 @@ namespace Game::Screens {
 namespace {
 
 using Widgets::Word;
+
+/// Tip when the listener refuses the relive.
+constexpr int kReliveFailedWord = 40044;
+
 void SetText(Engine::SceneObject* root, const char* path, const std::string& text) {
     if (Engine::SceneObject* go = root->FindChild(path))
         if (auto* l = go->GetComponent<Engine::UI::UILabel>()) l->SetText(text);
+}
+/// The label shows word `word` with one empty argument and follows the language.
+void SetWord(Engine::SceneObject* root, const char* path, int word) {
+    if (Engine::SceneObject* go = root->FindChild(path))
+        if (auto* l = go->GetComponent<Engine::UI::UILabel>())
+            LocalizationAgentOf(*l).SetText(word, std::vector<std::string>{""});
 }
 }  // namespace
 
@@ -33,7 +44,7 @@ bool GameLoseReliveWindow::ReliveForCoins(int price) {
             GameListener* listener = GameListener::Current();
             return listener && listener->Relive();
         },
-        "relive failed!");
+        kReliveFailedWord);
 }
 
 void GameLoseReliveWindow::OnInitProperty(UI::UIWindowProperty& property) {
@@ -48,11 +59,11 @@ void GameLoseReliveWindow::OnBeforeShow(const UI::ShowData& data) {
     const LevelSetInfoDetail* rules = m_Info ? m_Info->levelSetInfoDetail : nullptr;
     const bool time = rules && rules->LevelType() != 0;
     Engine::SceneObject* go = gameObject();
-    SetText(go, "bg/label_title", Word(14));
+    if (Engine::UI::UILabel* title = Widgets::LabelAt(go, "bg/label_title")) Widgets::SetWord(title, 14);
     if (Engine::SceneObject* icon = go->FindChild("bg/icon_relive_reward"))
         if (auto* s = icon->GetComponent<Engine::UI::UISprite>())
             s->SetSpriteName(time ? "时间icon" : "杆数");
-    SetText(go, "bg/label_relive_reward_pre", Engine::Format(Word(time ? 7 : 45), ""));
+    SetWord(go, "bg/label_relive_reward_pre", time ? 7 : 45);
     SetText(go, "bg/label_relive_reward",
             "[00FF00]+" +
                 (time ? GameUtil::TimeSecondsToString(player.PlayerRtime(), false)
@@ -69,7 +80,7 @@ void GameLoseReliveWindow::OnClickCollider(Engine::SceneObject& go) {
     } else if (name == "btn_watch") {
         GameHelper::WatchAdvertisementVideo([](bool watched) {
             if (!watched) {
-                UI::MessageTips::Show(Engine::Format(Word(20), " "));
+                UI::MessageTips::Show(20, std::vector<std::string>{" "});
                 return;
             }
             GameListener* listener = GameListener::Current();

@@ -27,8 +27,6 @@ namespace Game::Screens {
 
 namespace {
 
-using Widgets::Word;
-
 using Handler = Delegate<void(MsgEvent::MessageEvent&)>;
 constexpr float kFlareDegreesPerSecond = 40.f;
 
@@ -73,7 +71,7 @@ void GameWinMultiWindow::RoleInfo::Update() {
 }
 
 void GameWinMultiWindow::RoleInfo::SetInfo(const std::string& name, const std::string& portraitSprite) {
-    if (auto* l = m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr) l->SetText(name);
+    Widgets::SetPlainText(m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr, name);
     if (auto* s = m_SP_Portrait ? m_SP_Portrait->GetComponent<Engine::UI::UISprite>() : nullptr)
         s->SetSpriteName(portraitSprite);
 }
@@ -81,6 +79,11 @@ void GameWinMultiWindow::RoleInfo::SetInfo(const std::string& name, const std::s
 std::string GameWinMultiWindow::RoleInfo::Name() const {
     const auto* l = m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr;
     return l ? l->text() : std::string();
+}
+
+void GameWinMultiWindow::RoleInfo::SetInfo(int nameWord, const std::string& portraitSprite) {
+    SetInfo(std::string(), portraitSprite);
+    Widgets::SetWord(m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr, nameWord);
 }
 
 void GameWinMultiWindow::RoleInfo::SetClipAmount(float amount) {
@@ -207,8 +210,8 @@ void GameWinMultiWindow::OnShow(const UI::ShowData& data) {
 void GameWinMultiWindow::ShowResult(const std::vector<RoleResult>& roles) {
     const int rightWord = GamePlayMultiWindow::OpponentWordId(GlobalData::playMode);
     if (rightWord != 0) {
-        if (m_LeftRole) m_LeftRole->SetInfo(Word(75), "玩家头像1");
-        if (m_RightRole) m_RightRole->SetInfo(Word(rightWord), "玩家头像2");
+        if (m_LeftRole) m_LeftRole->SetInfo(75, "玩家头像1");
+        if (m_RightRole) m_RightRole->SetInfo(rightWord, "玩家头像2");
     }
     for (const RoleResult& role : roles)
         if (RoleInfo* card = role.isLocal ? m_LeftRole.Get() : m_RightRole.Get()) card->isWin = role.isWin;

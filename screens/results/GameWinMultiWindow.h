@@ -46,6 +46,8 @@ public:
         void SetInfo(const std::string& name, const std::string& portraitSprite);
         /// The name the card shows.
         std::string Name() const;
+        /// As above with the name of word `nameWord`, which follows the language.
+        void SetInfo(int nameWord, const std::string& portraitSprite);
         /// Back to the state before the reveal: loser darkened; winner with border, icon and label ready
         /// to animate (icon 10x and transparent, label hidden).
         void BeforeShowState();

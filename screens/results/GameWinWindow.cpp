@@ -9,6 +9,7 @@
 #include "engine/ui/TweenTypes.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "framework/Localization/LocalizationAgent.h"
 #include "framework/Sound/SoundHelper.h"
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/GameUtil.h"
@@ -20,6 +21,9 @@
 namespace Game::Screens {
 
 namespace {
+/// "Level {0}", the level number in yellow.
+constexpr int kTitleWord = 6;
+
 void Play(const char* clip) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound2D(clip, 1.f);
 }
@@ -46,8 +50,10 @@ void GameWinWindow::OnBeforeShow(const UI::ShowData& data) {
     if (Engine::SceneObject* next = gameObject()->FindChild("bg/btn_next")) next->SetActive(false);
     if (Engine::SceneObject* title = gameObject()->FindChild("bg/ribbon/label_title"))
         if (auto* l = title->GetComponent<Engine::UI::UILabel>())
-            l->SetText("Level [FFEB04]" + std::to_string(m_Info ? std::max(0, m_Info->LevelId - 10000) : 0) +
-                       "[-]");
+            LocalizationAgentOf(*l).SetText(
+                kTitleWord,
+                std::vector<std::string>{
+                    "[FFEB04]" + std::to_string(m_Info ? std::max(0, m_Info->LevelId - 10000) : 0) + "[-]"});
     for (int i = 0; i < 3; ++i)
         if (Engine::SceneObject* star =
                 gameObject()->FindChild("bg/stars/star_" + std::to_string(i + 1) + "/sp_star"))

@@ -1,6 +1,7 @@
 #include "screens/results/ResultTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +37,9 @@ using Engine::UI::UISprite;
 using Engine::UI::UIWidget;
 using UI::Core::TemplateKit;
 
+/// The mark between the two players.
+constexpr int kVsWord = 40011;
+
 constexpr int kTargetSlots = 7;
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
@@ -57,8 +61,8 @@ void BuildRoleCard(TemplateKit& kit, SceneObject& top, const char* name, float x
             .sceneObject();
     kit.Sprite(portrait, "portrait", "Common", mirror ? "玩家头像2" : "玩家头像1", {0, 0}, {88, 88}, 3);
 
-    UILabel& player = Bold(kit.Label(card, "label_playerName", mirror ? "Computer" : "You", {s * -136.f, 28},
-                                     32, 4, mirror ? UIWidget::Pivot::Right : UIWidget::Pivot::Left));
+    UILabel& player = Bold(kit.Label(card, "label_playerName", "", {s * -136.f, 28}, 32, 4,
+                                     mirror ? UIWidget::Pivot::Right : UIWidget::Pivot::Left));
     player.SetColor(kPale);
 
     SceneObject& clock =
@@ -96,7 +100,8 @@ void BuildGamePlayMulti(SceneObject& root) {
     BuildRoleCard(kit, top, "player_status_left", -380.f, false);
     BuildRoleCard(kit, top, "player_status_right", 380.f, true);
     kit.Sprite(center, "glow", "Common", "glow", {0, 0}, {150, 150}, 2).SetAlpha(0.6f);
-    UILabel& vs = Bold(kit.Label(center, "label_vs", "VS", {0, 2}, 64, 4), Color(0.35f, 0.1f, 0, 0.8f));
+    UILabel& vs = Bold(TemplateKit::Localize(kit.Label(center, "label_vs", "", {0, 2}, 64, 4), kVsWord),
+                       Color(0.35f, 0.1f, 0, 0.8f));
     vs.SetColor(kYellow);
     vs.SetEffectStyle(UILabel::Effect::Outline);
 }
@@ -145,8 +150,8 @@ void BuildResultCard(TemplateKit& kit, SceneObject& holder, const char* name, fl
     panel.SetClipping(Engine::UI::UIPanel::Clipping::SoftClip);
     panel.SetDepth(2);
     panel.SetBaseClipRegion({0.f, 0.f, 420.f, 120.f});
-    UILabel& winner =
-        Bold(kit.Label(clip, "label_winner", "WINNER", {0, 0}, 72, 11), Color(0.4f, 0.2f, 0, 0.8f));
+    UILabel& winner = Bold(TemplateKit::Localize(kit.Label(clip, "label_winner", "", {0, 0}, 72, 11), 40035),
+                           Color(0.4f, 0.2f, 0, 0.8f));
     winner.SetColor(kYellow);
     winner.SetEffectStyle(UILabel::Effect::Outline);
     AddWinSparkles(card);
@@ -159,16 +164,18 @@ void BuildGameWinMulti(SceneObject& root) {
     holder.AddComponent<Engine::UI::UIPanel>();
     SceneObject& title =
         kit.Sprite(holder, "ribbon", "Common", "flag_best", {0, 400}, {640, 110}, 8, true).sceneObject();
-    Bold(kit.Label(title, "label_title", "Match over", {0, 8}, 54, 10), Color(0.3f, 0, 0, 0.6f));
-    BuildResultCard(kit, holder, "role_1", -330.f, "玩家头像1", "You");
-    BuildResultCard(kit, holder, "role_2", 330.f, "玩家头像2", "Computer");
-    UILabel& vs = Bold(kit.Label(holder, "label_vs", "VS", {0, 60}, 90, 12), Color(0.35f, 0.1f, 0, 0.8f));
+    Bold(TemplateKit::Localize(kit.Label(title, "label_title", "", {0, 8}, 54, 10), 40036),
+         Color(0.3f, 0, 0, 0.6f));
+    BuildResultCard(kit, holder, "role_1", -330.f, "玩家头像1", "");
+    BuildResultCard(kit, holder, "role_2", 330.f, "玩家头像2", "");
+    UILabel& vs = Bold(TemplateKit::Localize(kit.Label(holder, "label_vs", "", {0, 60}, 90, 12), kVsWord),
+                       Color(0.35f, 0.1f, 0, 0.8f));
     vs.SetColor(kYellow);
     vs.SetEffectStyle(UILabel::Effect::Outline);
-    SceneObject& leave = kit.Button(holder, "btn_leave", "btn_red", {-230, -380}, {380, 116}, "Leave", 14);
+    SceneObject& leave = kit.WordButton(holder, "btn_leave", "btn_red", {-230, -380}, {380, 116}, 57, 14);
     kit.Sprite(leave, "icon", "Common", "icon_back", {-130, 5}, {54, 54}, 17);
     SceneObject& again =
-        kit.Button(holder, "btn_rematch", "btn_green", {230, -380}, {380, 116}, "Rematch", 14);
+        kit.WordButton(holder, "btn_rematch", "btn_green", {230, -380}, {380, 116}, 40037, 14);
     kit.Sprite(again, "icon", "Common", "icon_play", {-130, 5}, {54, 54}, 17);
     SceneObject& corner = kit.Anchor(holder, "Anchor_TopRight", UIAnchor::Side::TopRight);
     BarTemplates::BuildCoinBar(kit, corner, {-190, -70});
@@ -184,13 +191,14 @@ void BuildGetCoin(SceneObject& root) {
     // The body has a panel of its own: the window's mask goes into the root's, under it.
     bg.AddComponent<Engine::UI::UIPanel>().SetDepth(1);
     kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 288}, {600, 100}, 2, true);
-    Bold(kit.Label(bg, "label_title", "Reward", {0, 294}, 48, 4), Color(0.3f, 0, 0, 0.6f));
+    Bold(TemplateKit::Localize(kit.Label(bg, "label_title", "", {0, 294}, 48, 4), 21),
+         Color(0.3f, 0, 0, 0.6f));
     kit.Sprite(bg, "flare", "Common", "flare", {0, 60}, {560, 420}, 1).SetAlpha(0.7f);
     kit.Sprite(bg, "coin", "Common", "icon_coin", {0, 80}, {190, 190}, 3);
     kit.Sprite(bg, "energy", "Common", "icon_energy", {0, 80}, {190, 190}, 3);
     UILabel& count = Bold(kit.Label(bg, "label_count", "+0", {0, -70}, 84, 5), Color(0.35f, 0.2f, 0, 0.8f));
     count.SetEffectStyle(UILabel::Effect::Outline);
-    SceneObject& ok = kit.Button(bg, "btn_ok", "btn_green", {0, -210}, {380, 116}, "OK", 6);
+    SceneObject& ok = kit.WordButton(bg, "btn_ok", "btn_green", {0, -210}, {380, 116}, 40, 6);
     kit.Sprite(ok, "icon", "Common", "icon_check", {-110, 5}, {54, 54}, 9);
 }
 
@@ -203,26 +211,30 @@ void BuildLoseTryAgain(SceneObject& root) {
         kit.Sprite(root, "bg", "Common", "panel_navy", {0, 0}, {900, 700}, 0, true).sceneObject();
     bg.AddComponent<Engine::UI::UIPanel>().SetDepth(1);
     kit.Sprite(bg, "ribbon", "Common", "flag_best", {0, 338}, {600, 100}, 2, true);
-    Bold(kit.Label(bg, "label_title", "Level 1", {0, 344}, 50, 4), Color(0.3f, 0, 0, 0.6f));
+    Bold(TemplateKit::Localize(kit.Label(bg, "label_title", "", {0, 344}, 50, 4), 6,
+                               std::vector<std::string>{"1"}),
+         Color(0.3f, 0, 0, 0.6f));
     SceneObject& box =
         kit.Sprite(bg, "bg_rules", "Common", "panel_cream", {0, 120}, {760, 260}, 1, true).sceneObject();
     (void)box;
     SceneObject& condition =
         kit.Sprite(bg, "sp_condition", "Common", "杆数", {-270, 180}, {96, 96}, 4).sceneObject();
-    UILabel& limit =
-        kit.Label(condition, "label_condition", "Cues: 5", {80, 0}, 44, 5, UIWidget::Pivot::Left);
+    UILabel& limit = TemplateKit::Localize(
+        kit.Label(condition, "label_condition", "", {80, 0}, 44, 5, UIWidget::Pivot::Left), 45,
+        std::vector<std::string>{"5"});
     limit.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
     SceneObject& target = kit.Sprite(bg, "sp_target", "Balls", "8", {-270, 60}, {88, 88}, 4).sceneObject();
-    UILabel& goal = kit.Label(target, "label_target", "Pot 1 ball", {80, 0}, 44, 5, UIWidget::Pivot::Left);
+    UILabel& goal =
+        TemplateKit::Localize(kit.Label(target, "label_target", "", {80, 0}, 44, 5, UIWidget::Pivot::Left), 8,
+                              std::vector<std::string>{"1", ""});
     goal.SetColor(Color(0.2f, 0.25f, 0.35f, 1.f));
     UILabel& text = kit.Label(bg, "label_description", "Pot every target ball before your cues run out.",
                               {0, -66}, 32, 4, UIWidget::Pivot::Center, 760);
     text.SetColor(kPale);
     text.SetAlignment(UILabel::Alignment::Center);
-    SceneObject& leave = kit.Button(bg, "btn_close", "btn_red", {-200, -220}, {360, 116}, "Leave", 6);
+    SceneObject& leave = kit.WordButton(bg, "btn_close", "btn_red", {-200, -220}, {360, 116}, 40038, 6);
     kit.Sprite(leave, "icon", "Common", "icon_back", {-130, 5}, {54, 54}, 9);
-    SceneObject& again =
-        kit.Button(bg, "btn_try_again", "btn_green", {200, -220}, {360, 116}, "Try again", 6);
+    SceneObject& again = kit.WordButton(bg, "btn_try_again", "btn_green", {200, -220}, {360, 116}, 40039, 6);
     kit.Sprite(again, "icon", "Common", "icon_energy", {-142, 5}, {54, 54}, 9);
     SceneObject& corner = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     SceneObject& bars = kit.Object("AssetBars", corner);

@@ -5,7 +5,6 @@
 #include "data/DataMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/Localization/LocalizationManager.h"
 #include "framework/Sound/SoundHelper.h"
 #include "screens/common/CoinBar.h"
 #include "screens/common/ScreenServices.h"
@@ -22,9 +21,10 @@ std::string BuyCoinWindow::GoodsItemIndex_To_GoodsID(int index) {
 }
 
 void BuyCoinWindow::ShowPurchaseFailed() {
-    UI::MessageBox::Show(
-        "", LocalizationManager::GetWordMsgByID(kPurchaseFailedWord).value_or(""), [] {}, nullptr, nullptr,
-        true, true);
+    auto box = std::make_shared<UI::MessageBoxContent>();
+    box->contentWord = kPurchaseFailedWord;
+    box->onOkClick = [] {};
+    UI::MessageBox::Show(box, true);
 }
 
 void BuyCoinWindow::OnInitProperty(UI::UIWindowProperty& property) {

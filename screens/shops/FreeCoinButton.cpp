@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "framework/Localization/LocalizationAgent.h"
 #include "framework/Util/GameUtil.h"
 #include "screens/common/ScreenServices.h"
 #include "screens/common/ScreenWidgets.h"
@@ -96,8 +97,9 @@ void FreeCoinButton::OnFreeCoinVideoCooldownChanged(float secondsLeft, bool read
     SetActive(m_FreeCoin_Ready, ready);
     SetActive(m_FreeCoin_Cooling, !ready);
     if (!ready && m_LB_FreeCoin_CoolTime)
-        m_LB_FreeCoin_CoolTime->SetText("in " +
-                                        GameUtil::TimeSecondsToString(static_cast<int>(secondsLeft), false));
+        LocalizationAgentOf(*m_LB_FreeCoin_CoolTime)
+            .SetText(kCoolingWord, std::vector<std::string>{
+                                       GameUtil::TimeSecondsToString(static_cast<int>(secondsLeft), false)});
 }
 
 void FreeCoinButton::OnIsCanWatchVideoChanged(bool canWatch) {

@@ -21,6 +21,9 @@ namespace Game::Screens {
 
 class FreeCoinButton final : public Engine::Component {
 public:
+    /// Word of the cooling label, {0} = the time left.
+    static constexpr int kCoolingWord = 40041;
+
     /// When set, replaces the default click (the video). No screen sets it.
     std::function<void(FreeCoinButton&)> overrideClick;
 

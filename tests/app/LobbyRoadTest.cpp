@@ -471,4 +471,13 @@ TEST_F(LobbyRoadLauncherTest, NewcomerPlaysTheFirstLevelThenTheListThenTheMatchA
               (std::vector<std::string>{"show type 0", "playMode = PlayWithAI"}));
 }
 
+// The tour the Chinese screenshots are taken on: the language is switched in the settings before the
+// first level, which the tutorial's taps win, and the back key leaves to the level list.
+TEST_F(LobbyRoadLauncherTest, ChineseTourSwitchesTheLanguageThenWinsTheFirstLevelAndReachesTheList) {
+    const std::vector<std::string> marks = {"show type", "Change language to", "levelId = ", "Game is Win!"};
+    EXPECT_EQ(Steps(Run("zh-tour.txt", 1100), marks),
+              (std::vector<std::string>{"show type 0", "Change language to 6", "levelId = 10001",
+                                        "Game is Win!", "show type 1"}));
+}
+
 }  // namespace

@@ -206,23 +206,33 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
     };
     const std::string badScript = notAFolder + "_script";
     std::ofstream(badScript) << "# a stroke\n10 key Space\n12 press 3 4\n";
-    const Case cases[] = {{"--frames 0", 2, "--frames needs a positive number"},
-                          {"--play x", 2, "--play needs a level id"},
-                          {"--play 10001 --scene table", 2, "cannot go together"},
-                          {"--guide --frames 1", 2, "--guide goes with --play"},
-                          {"--versus computer", 2, "--versus needs ai or player"},
-                          {"--versus ai --play 10001", 2, "--versus goes without --play"},
-                          {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
-                          {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
-                          {"--frames x", 2, "--frames needs a positive number"},
-                          {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
-                          {"--width", 2, "missing value after --width"},
-                          {"--bogus", 2, "unknown argument --bogus"},
-                          {"--bogus 1", 2, "unknown argument --bogus"},
-                          {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
-                          {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
-                          {"--frames 1 --data-dir \"" + notAFolder + "/data\"", 2, "cannot use --data-dir"},
-                          {"--help", 0, ""}};
+    // A key name of 2 MB: the error shows a short prefix of it, not the whole line.
+    const std::string hugeKeyScript = notAFolder + "_huge";
+    std::ofstream(hugeKeyScript) << "10 key " << std::string(2 << 20, 'K') << "\n";
+    const std::string scriptFolder = notAFolder + "_folder";
+    std::filesystem::create_directories(scriptFolder);
+    const Case cases[] = {
+        {"--frames 0", 2, "--frames needs a positive number"},
+        {"--play x", 2, "--play needs a level id"},
+        {"--play 10001 --scene table", 2, "cannot go together"},
+        {"--guide --frames 1", 2, "--guide goes with --play"},
+        {"--versus computer", 2, "--versus needs ai or player"},
+        {"--versus ai --play 10001", 2, "--versus goes without --play"},
+        {"--play 10001 --input /nonexistent/script.txt", 2, "--input: cannot read"},
+        {"--play 10001 --input \"" + badScript + "\"", 2, "line 3: unknown action press"},
+        {"--play 10001 --input \"" + hugeKeyScript + "\"", 2,
+         "line 1: unknown key KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK... (2097152 characters)"},
+        {"--play 10001 --input \"" + scriptFolder + "\"", 2, "it is a folder, not a script"},
+        {"--play 12345 --frames 600", 2, "--play: no level 12345 in the game's layouts"},
+        {"--frames x", 2, "--frames needs a positive number"},
+        {"--frames 99999999999999999999", 2, "--frames needs a positive number"},
+        {"--width", 2, "missing value after --width"},
+        {"--bogus", 2, "unknown argument --bogus"},
+        {"--bogus 1", 2, "unknown argument --bogus"},
+        {"--frames 1 --screenshot --help", 2, "missing value after --screenshot"},
+        {"--scene no_such_scene --frames 1", 2, "no scene \"no_such_scene\""},
+        {"--frames 1 --data-dir \"" + notAFolder + "/data\"", 2, "cannot use --data-dir"},
+        {"--help", 0, ""}};
     const auto errors =
         std::filesystem::temp_directory_path() / ("pool_gfx_launcher_errors_" + std::to_string(getpid()));
     for (const Case& c : cases) {
@@ -231,11 +241,16 @@ TEST(TableSceneLauncherTest, BadArgumentsAndUnknownScenesFailWithoutAWindow) {
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
         std::ifstream in(errors);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text;
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.args << ": " << text.substr(0, 2000);
+        if (c.status == 2 && c.args.find("--play 12345") == std::string::npos) {
+            EXPECT_LT(text.size(), 2000u) << c.args;  // a refusal is a few lines, whatever the input held
+        }
     }
     std::filesystem::remove(errors);
     std::filesystem::remove(notAFolder);
     std::filesystem::remove(badScript);
+    std::filesystem::remove(hugeKeyScript);
+    std::filesystem::remove(scriptFolder);
     EXPECT_FALSE(std::filesystem::exists("--help")) << "a flag became the screenshot's file name";
 }
 

@@ -9,76 +9,11 @@
 #include <string>
 
 #include "ContentFiles.h"
+#include "WordTables.h"
 
 namespace ContentCheck {
 namespace {
 namespace fs = std::filesystem;
-
-struct Language {
-    int entryId = 0;  ///< id of the record in the global table, also the word table's file name
-    std::string name;
-    int code = -1;  ///< engine system-language number
-};
-
-struct Globals {
-    std::map<int, std::string> constants;
-    std::vector<Language> languages;
-};
-
-Globals LoadGlobals() {
-    Globals g;
-    const Json file = ReadJson(DataDir() / "Globaldata.json");
-    for (const auto& rec : file.at("Globaldata")) {
-        auto id = AsInt(rec.at("ID"));
-        if (!id || !rec.at("c_data").is_string()) {
-            ADD_FAILURE() << "malformed global record " << rec.dump();
-            continue;
-        }
-        const std::string text = rec["c_data"].get<std::string>();
-        if (*id < 10001) {
-            EXPECT_TRUE(g.constants.emplace(*id, text).second) << "constant " << *id << " repeats";
-            continue;
-        }
-        const auto comma = text.find(',');
-        Language lang;
-        lang.entryId = *id;
-        if (comma != std::string::npos) {
-            lang.name = text.substr(0, comma);
-            lang.code = AsInt(Json(text.substr(comma + 1))).value_or(-1);
-        }
-        EXPECT_FALSE(lang.name.empty() || lang.code < 0)
-            << "language record " << *id << " is not \"Name,code\"";
-        g.languages.push_back(lang);
-    }
-    return g;
-}
-
-const Globals& Global() {
-    static const Globals g = LoadGlobals();
-    return g;
-}
-
-using WordTable = std::map<int, std::string>;
-
-WordTable LoadWords(int entryId) {
-    WordTable table;
-    const Json file = ReadJson(DataDir() / "words" / (std::to_string(entryId) + ".json"));
-    const std::string key = std::to_string(entryId);
-    if (!file.is_object() || !file.contains(key) || !file[key].is_array()) {
-        ADD_FAILURE() << "word table " << entryId << " has no list under \"" << key << "\"";
-        return table;
-    }
-    for (const auto& rec : file[key]) {
-        auto id = rec.contains("c_id") ? AsInt(rec["c_id"]) : std::nullopt;
-        if (!id || !rec.contains("c_words") || !rec["c_words"].is_string()) {
-            ADD_FAILURE() << "word table " << entryId << ": malformed record " << rec.dump();
-            continue;
-        }
-        EXPECT_TRUE(table.emplace(*id, rec["c_words"].get<std::string>()).second)
-            << "word table " << entryId << ": id " << *id << " repeats";
-    }
-    return table;
-}
 
 struct WordId {
     int id = 0;
@@ -161,6 +96,9 @@ std::map<std::string, std::set<int>> ScanSources() {
     // The agent's form with a prefix first: SetText("+{0}%", 49, "", args) or SetText(prefix, 49, ...).
     static const std::regex agentWithPrefix(
         R"(SetText\s*\(\s*(?:"[^"]*"|[A-Za-z_][A-Za-z0-9_.]*)\s*,\s*([0-9]+)\s*,)");
+    // Named word constants and the message box's word fields: kUndoFailedWord = 40043, okWord = 58.
+    static const std::regex named(
+        R"(\b(?:k[A-Za-z0-9]*Word|(?:title|content|ok|cancel)Word)\s*=\s*([0-9]+)\b)");
     static const std::regex global(R"(GetGlobalMsgByID\s*\(\s*([0-9]+)\s*\))");
     std::map<std::string, std::set<int>> out;
     const fs::path root = SourceDir();
@@ -185,7 +123,7 @@ std::map<std::string, std::set<int>> ScanSources() {
         } catch (const std::exception&) {
             continue;
         }
-        for (const auto* re : {&word, &agent, &agentWithPrefix})
+        for (const auto* re : {&word, &agent, &agentWithPrefix, &named})
             for (auto m = std::sregex_iterator(text.begin(), text.end(), *re); m != std::sregex_iterator();
                  ++m)
                 out["word"].insert(std::stoi((*m)[1].str()));

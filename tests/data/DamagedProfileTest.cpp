@@ -171,15 +171,16 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
         {"deep save member", SaveKind::Text, SaveWithRaw("mPlayerSaveLevelInfo", Deep(100000)), Backup::Whole,
          "", 1234, 7, backupPasses, 10002, "nested deeper than", true},
         {"deep counters text", SaveKind::Text, SaveWith("PlayerLogicCountSum", Deep(100000)), Backup::Whole,
-         "", 999, 6, savePasses, 10002, "PlayerLogicCountSum", true},
+         "", 999, 6, backupPasses, 10002, "PlayerLogicCountSum", true},
         {"deep preference value", SaveKind::Text, Game::Json::Dump(GoodSave()), Backup::Whole,
          "\"deep\":" + Deep(100000), 999, 6, savePasses, 10002, "nested deeper than", true},
+        // The backup's highest level stands in for a damaged one, and its better stars are kept.
         {"highest level INT32_MAX", SaveKind::Text, SaveWith("mPlayerPassLvMax", "2147483647"), Backup::Whole,
-         "", 999, 6, savePasses, 0, "saved \"mPlayerPassLvMax\" is no level", true},
+         "", 999, 6, backupPasses, 10002, "saved \"mPlayerPassLvMax\" is no level", true},
         {"negative energy", SaveKind::Text, SaveWith("mPlayerEnergy", Game::Masked::ToText(-5)),
-         Backup::Whole, "", 999, 7, savePasses, 10002, "Data 'energy = '", true},
+         Backup::Whole, "", 999, 7, backupPasses, 10002, "Data 'energy = '", true},
         {"coins INT32_MIN", SaveKind::Text, SaveWith("mPlayerHealth", Game::Masked::ToText(INT32_MIN)),
-         Backup::Whole, "", 1234, 6, savePasses, 10002, "Data 'gold = '", true},
+         Backup::Whole, "", 1234, 6, backupPasses, 10002, "Data 'gold = '", true},
         {"passes of no level",
          SaveKind::Text,
          SaveWith("mPlayerPassInfoSave", Value::array({{{"PassLvID", -1}, {"PassLvStar", 2}},
@@ -190,9 +191,9 @@ TEST_F(DamagedProfileTest, EveryDamagedInputEndsReadyWithTheProgressAFileStillHo
          "",
          999,
          6,
-         {{10003, 2}},
+         {{10003, 2}, {10001, 3}, {10002, 1}},
          10002,
-         "names no level (99999)",
+         "a pass of the save file names no level (-1); skipped (3 times in all)",
          true},
         {"duplicate passes in the backup",
          SaveKind::Text,
@@ -308,7 +309,43 @@ TEST(DamagedTablesTest, LayoutsWithoutIdOrBallPlaceAreLeftOutAndAnEmptyFileIsLog
     ASSERT_EQ(level->balls->size(), 1u);
     EXPECT_EQ((*level->balls)[0].ballId, 8);
     EXPECT_EQ(log.Count(Engine::LogType::Error, "has no \"id\""), 2);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, "has no place on the cloth; that ball is skipped"), 2);
+    EXPECT_EQ(
+        log.Count(Engine::LogType::Error, "Data/level.json, level 10001: ball 0 has no place on the cloth"),
+        1);
+    EXPECT_EQ(
+        log.Count(Engine::LogType::Error, "Data/level.json, level 10001: ball 2 has no place on the cloth"),
+        1);
+}
+
+// A layout of more balls than a table holds, or with a ball off the table, is cut to what can be
+// played: the first 16 balls that can be placed, none off the cloth; the log names the file and level.
+TEST(DamagedTablesTest, LayoutsAreCutToSixteenBallsOnTheCloth) {
+    auto ball = [](int id, double x, double z) {
+        return Value{{"ballType", 1}, {"ballId", id}, {"posX", x}, {"posZ", z}};
+    };
+    Value crowded = Value::array();
+    for (int i = 0; i < 1000; ++i) crowded.push_back(ball(i % 16, 1.0, 1.0));
+    Value far = Value::array({ball(0, -7.75, 0), ball(8, 1e30, 0), ball(3, 0, -8), ball(5, 15.5, 7.75)});
+    Value file = Value::array({{{"id", 10001}, {"balls", crowded}}, {{"id", 10002}, {"balls", far}}});
+    const std::string text = Game::Json::Dump(file);
+    DataTest::LogCapture log;
+    Game::DataInfoManager layouts;
+    layouts.ParseData(std::vector<uint8_t>(text.begin(), text.end()));
+    Game::LevelInfoPtr first = layouts.GetLevelData(10001, false);
+    Game::LevelInfoPtr second = layouts.GetLevelData(10002, false);
+    ASSERT_TRUE(first && first->balls && second && second->balls);
+    EXPECT_EQ(first->balls->size(), 16u);
+    ASSERT_EQ(second->balls->size(), 2u);  // the edge of the cloth still counts as on it
+    EXPECT_EQ((*second->balls)[0].ballId, 0);
+    EXPECT_EQ((*second->balls)[1].ballId, 5);
+    EXPECT_EQ(log.Count(Engine::LogType::Error,
+                        "Data/level.json, level 10001: the balls past the first 16 of its 1000"),
+              1);
+    EXPECT_EQ(
+        log.Count(Engine::LogType::Error,
+                  "Data/level.json, level 10002: ball 1 stands off the table at (1.0000000150474662e+30, "
+                  "0.0) (2 balls off the table in all)"),
+        1);
 }
 
 // A first run without a usable economy table starts from the built-in values, and its save is one the

@@ -15,9 +15,13 @@ namespace DataTest {
 
 class EngineFixture {
 public:
-    EngineFixture() {
+    EngineFixture() : EngineFixture(std::filesystem::path()) {}
+    /// On a data folder of the caller's (a folder several processes take turns on); empty: a
+    /// temporary folder of its own.
+    explicit EngineFixture(const std::filesystem::path& dataDir)
+        : m_DataDir(dataDir.empty() ? m_Dir.path() : dataDir) {
         ResetProcessState();
-        Engine::Paths::SetPersistentDataPath(m_Dir.str());
+        Engine::Paths::SetPersistentDataPath(m_DataDir.string());
         Engine::Preferences::Reload();
         Start();
     }
@@ -42,7 +46,7 @@ public:
         host.reset();
     }
     Engine::Engine& engine() { return host->engine(); }
-    std::filesystem::path SavePath() const { return m_Dir.path() / "fecazl" / "plca.txt"; }
+    std::filesystem::path SavePath() const { return m_DataDir / "fecazl" / "plca.txt"; }
     /// The save file's text, unscrambled.
     std::string SaveText() const {
         std::string text = ReadFile(SavePath());
@@ -64,6 +68,7 @@ private:
     }
 
     TempDir m_Dir;
+    std::filesystem::path m_DataDir;
 };
 
 }  // namespace DataTest

@@ -175,11 +175,11 @@ TEST_F(PlayerRestoreTest, BadFieldsFallBackOneByOne) {
     Value save = Save();
     save["mPlayerEnergy"] = "12abc";                   // -> backup fgc1 (3)
     save["mPlayerHealth"] = 250;                       // not a text -> backup fgc2 (77)
-    save["mPlayerPassLvMax"] = "ten";                  // -> 0
+    save["mPlayerPassLvMax"] = "ten";                  // -> backup fgc3 (10002)
     save["PlayerRCT"] = -4;                            // -> 0
     save["mPlayerOffRemainTime"] = "soon";             // -> no countdown in progress
     save["PlayerLogicCountSum"] = "{\"a\":\"b\"}x";    // -> empty counters
-    save["mPlayerPassInfoSave"][1]["PassLvStar"] = 7;  // that record is skipped
+    save["mPlayerPassInfoSave"][1]["PassLvStar"] = 7;  // skipped -> backup fgc5 (10002, 2 stars)
     save["mPlayerSaveLevelInfo"] = "garbage";          // no level offered
     save["mGameLanguage"] = "English";
     ListenContinue();
@@ -188,10 +188,12 @@ TEST_F(PlayerRestoreTest, BadFieldsFallBackOneByOne) {
     EXPECT_TRUE(ready);
     EXPECT_EQ(player->PlayerEnergy(), 3 + 0);  // 60 s away: no point yet
     EXPECT_EQ(player->PlayerHealth(), 77);
-    EXPECT_EQ(player->PlayerPassLvMax(), 0);
+    EXPECT_EQ(player->PlayerPassLvMax(), 10002);
     EXPECT_EQ(player->PlayerRCT, 0);
     EXPECT_TRUE(player->Counters().empty());
-    EXPECT_EQ(player->PlayerPassInfos().size(), 2u);
+    ASSERT_EQ(player->PlayerPassInfos().size(), 3u);
+    EXPECT_EQ(player->PlayerPassInfos()[2].PassLvID, 10002);
+    EXPECT_EQ(player->PlayerPassInfos()[2].PassLvStar, 2);
     EXPECT_TRUE(continued.empty());
     EXPECT_EQ(log.Count("Data 'energy = '12abc"), 1);
     EXPECT_EQ(log.Count("Data 'gold = '250"), 1);

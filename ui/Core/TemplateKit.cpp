@@ -5,6 +5,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "framework/Localization/LocalizationAgent.h"
 
 namespace Game::UI::Core {
 
@@ -69,6 +70,14 @@ Engine::SceneObject& TemplateKit::Button(Engine::SceneObject& parent, const std:
     return bg.sceneObject();
 }
 
+Engine::SceneObject& TemplateKit::WordButton(Engine::SceneObject& parent, const std::string& name,
+                                             const std::string& sprite, glm::vec2 pos, glm::ivec2 size,
+                                             int word, int depth) {
+    Engine::SceneObject& b = Button(parent, name, sprite, pos, size, "", depth);
+    Localize(*b.FindChild("Label")->GetComponent<UILabel>(), word);
+    return b;
+}
+
 Engine::SceneObject& TemplateKit::Anchor(Engine::SceneObject& parent, const std::string& name,
                                          UIAnchor::Side side) {
     Engine::SceneObject& a = Object(name, parent);
@@ -80,6 +89,16 @@ UILabel& TemplateKit::Bold(UILabel& label, Color shadow) {
     label.SetFontStyle(FontStyle::Bold);
     label.SetEffectStyle(UILabel::Effect::Shadow);
     label.SetEffectColor(shadow);
+    return label;
+}
+
+UILabel& TemplateKit::Localize(UILabel& label, int word, std::optional<std::vector<std::string>> args) {
+    LocalizationAgent& agent = LocalizationAgentOf(label);
+    agent.prefix.clear();
+    agent.suffix.clear();
+    agent.textId = word;
+    agent.param = std::move(args);
+    agent.DoLocalization();
     return label;
 }
 

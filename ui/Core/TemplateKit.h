@@ -2,7 +2,9 @@
 // Small builders for window templates made in code: objects, sprites from the package's atlases, labels
 // and buttons, in the look of the game (sliced panels, bold captions with a soft shadow).
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -39,12 +41,22 @@ public:
                                 const std::string& sprite, glm::vec2 pos, glm::ivec2 size,
                                 const std::string& caption, int depth);
 
+    /// A button as above whose caption is word `word` of the current language, following the language.
+    Engine::SceneObject& WordButton(Engine::SceneObject& parent, const std::string& name,
+                                    const std::string& sprite, glm::vec2 pos, glm::ivec2 size, int word,
+                                    int depth);
+
     /// An object named `name` kept at one side of the screen.
     Engine::SceneObject& Anchor(Engine::SceneObject& parent, const std::string& name,
                                 Engine::UI::UIAnchor::Side side);
     /// The label bold with a soft drop shadow of that colour.
     static Engine::UI::UILabel& Bold(Engine::UI::UILabel& label,
                                      Engine::UI::Color shadow = Engine::UI::Color(0, 0, 0, 0.5f));
+    /// The label shows word `word` (formatted with `args` when given) through its localisation agent, so
+    /// it is rewritten on every language change. Works before the tree wakes: the agent then shows the
+    /// word when it wakes.
+    static Engine::UI::UILabel& Localize(Engine::UI::UILabel& label, int word,
+                                         std::optional<std::vector<std::string>> args = std::nullopt);
 
 private:
     Engine::Engine* m_Engine;

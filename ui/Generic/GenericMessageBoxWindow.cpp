@@ -5,14 +5,23 @@
 #include "engine/core/Log.h"
 #include "engine/ui/TweenTypes.h"
 #include "engine/ui/UILabel.h"
+#include "framework/Localization/LocalizationAgent.h"
 #include "framework/Sound/SoundHelper.h"
 
 namespace Game::UI::Generic {
 
 namespace {
-void SetText(Engine::SceneObject* labelObject, const std::string& text) {
-    if (!labelObject) return;
-    if (auto* label = labelObject->GetComponent<Engine::UI::UILabel>()) label->SetText(text);
+/// The label shows word `word` (following the language) or, for -1, `text` as it is.
+void SetText(Engine::SceneObject* labelObject, const std::string& text, int word = -1,
+             std::optional<std::vector<std::string>> args = std::nullopt) {
+    auto* label = labelObject ? labelObject->GetComponent<Engine::UI::UILabel>() : nullptr;
+    if (!label) return;
+    if (word >= 0) {
+        LocalizationAgentOf(*label).SetText(word, std::move(args));
+        return;
+    }
+    if (auto* agent = labelObject->GetComponent<LocalizationAgent>()) agent->textId = -1;
+    label->SetText(text);
 }
 void SetActive(Engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -63,13 +72,14 @@ void GenericMessageBoxWindow::OnBeforeShow(const ShowData& showData) {
     if (held && *held) {
         const MessageBoxContent& c = **held;
         m_HasContent = true;
-        if (!c.title.empty()) {
-            SetText(m_LB_Title.Get(), c.title);
+        if (!c.title.empty() || c.titleWord >= 0) {
+            SetText(m_LB_Title.Get(), c.title, c.titleWord);
             m_Style |= HasTitle;
         }
-        if (!c.content.empty()) SetText(m_LB_Content.Get(), c.content);
-        SetText(m_LB_OkBtn.Get(), c.okText);
-        SetText(m_LB_CancelBtn.Get(), c.cancelText);
+        if (!c.content.empty() || c.contentWord >= 0)
+            SetText(m_LB_Content.Get(), c.content, c.contentWord, c.contentArgs);
+        SetText(m_LB_OkBtn.Get(), c.okText, c.okWord);
+        SetText(m_LB_CancelBtn.Get(), c.cancelText, c.cancelWord);
         auto take = [this](const MessageBoxContent::Action& now, const MessageBoxContent::Action& later,
                            MessageBoxContent::Action& nowField, MessageBoxContent::Action& laterField,
                            int flag) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/Localization/LocalizationManager.h"
+#include "framework/MsgEvent/MessageCenter.h"
+#include "framework/MsgEvent/MessageType.h"
 
 namespace Game::UI::Generic {
 
@@ -22,6 +26,25 @@ void GenericMessageTipsWindow::OnInit() {
     m_Pos_Middle = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_TopCenter/pos_tip"));
     m_Pos_BottomRight = Engine::Ref<Engine::SceneObject>(go->FindChild("Anchor_BottomRight/pos_tip"));
     HideBackground();
+    MsgEvent::MessageCenter::Instance()->AddListener(
+        MsgEvent::MessageType::OnLanguageChanged,
+        MsgEvent::MessageHandler::Bind(this, &GenericMessageTipsWindow::OnLanguageChanged), -1);
+}
+
+void GenericMessageTipsWindow::OnDestroyWindow() {
+    if (auto* bus = MsgEvent::MessageCenter::InstanceNotAutoCreate())
+        bus->RemoveListener(
+            MsgEvent::MessageType::OnLanguageChanged,
+            MsgEvent::MessageHandler::Bind(this, &GenericMessageTipsWindow::OnLanguageChanged));
+}
+
+void GenericMessageTipsWindow::OnLanguageChanged(MsgEvent::MessageEvent&) {
+    if (m_Word >= 0 && m_ShowState != ShowState::Hide) SetTipText(WordText());
+}
+
+std::string GenericMessageTipsWindow::WordText() const {
+    std::string text = LocalizationManager::GetWordMsgByID(m_Word).value_or("");
+    return m_WordArgs && !m_WordArgs->empty() ? Engine::FormatList(text, *m_WordArgs) : text;
 }
 
 void GenericMessageTipsWindow::HideBackground() {
@@ -44,20 +67,34 @@ void GenericMessageTipsWindow::SetAlpha(float alpha) {
     if (auto* w = bg ? bg->GetComponent<Engine::UI::UIWidget>() : nullptr) w->SetAlpha(alpha);
 }
 
+void GenericMessageTipsWindow::SetTipText(const std::string& tips) {
+    Engine::SceneObject* bg = m_TipsBg.Get();
+    Engine::SceneObject* labelObject = m_TipsLabel.Get();
+    auto* label = labelObject ? labelObject->GetComponent<Engine::UI::UILabel>() : nullptr;
+    if (!label) return;
+    label->SetText(tips);
+    // The background grows with its line.
+    if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
+        const glm::vec2 size = label->printedSize();
+        sprite->SetDimensions(std::max(320, static_cast<int>(size.x) + 96),
+                              std::max(96, static_cast<int>(size.y) + 48));
+    }
+}
+
+void GenericMessageTipsWindow::ShowWordTips(int word, std::optional<std::vector<std::string>> args,
+                                            MessageTipStyle style, float duration, float fadeInTime,
+                                            float fadeOutTime) {
+    m_Word = word;
+    m_WordArgs = std::move(args);
+    ShowTips(WordText(), style, duration, fadeInTime, fadeOutTime);
+    m_Word = word;  // ShowTips forgets the word of the line before
+}
+
 void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle style, float duration,
                                         float fadeInTime, float fadeOutTime) {
+    m_Word = -1;
     Engine::SceneObject* bg = m_TipsBg.Get();
-    if (Engine::SceneObject* labelObject = m_TipsLabel.Get()) {
-        if (auto* label = labelObject->GetComponent<Engine::UI::UILabel>()) {
-            label->SetText(tips);
-            // The background grows with its line.
-            if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
-                const glm::vec2 size = label->printedSize();
-                sprite->SetDimensions(std::max(320, static_cast<int>(size.x) + 96),
-                                      std::max(96, static_cast<int>(size.y) + 48));
-            }
-        }
-    }
+    SetTipText(tips);
     m_ShowTime = m_FadeInPercent = m_FadeOutPercent = 0.f;
     if (bg) {
         bg->SetActive(true);

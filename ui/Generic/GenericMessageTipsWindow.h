@@ -1,10 +1,16 @@
 #pragma once
 // The toast: one line that fades in, stays, fades out and hides its window, on real time (it also runs
 // while the game is paused). A new line while one is on screen replaces it at full alpha.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "ui/Core/BaseWindow.h"
+
+namespace Game::MsgEvent {
+class MessageEvent;
+}
 
 namespace Game::UI {
 
@@ -19,6 +25,10 @@ public:
 
     void ShowTips(const std::string& tips, MessageTipStyle style, float duration, float fadeInTime,
                   float fadeOutTime);
+    /// As above with word `word` (formatted with `args`), rewritten when the language changes while the
+    /// line is on screen.
+    void ShowWordTips(int word, std::optional<std::vector<std::string>> args, MessageTipStyle style,
+                      float duration, float fadeInTime, float fadeOutTime);
     /// Advances the toast by `step` seconds of real time.
     void UpdateTips(float step);
 
@@ -31,10 +41,15 @@ protected:
     void OnInit() override;
     void OnUpdate() override;
     void OnAfterHide() override;
+    void OnDestroyWindow() override;
 
 private:
     void SetAlpha(float alpha);
     void HideBackground();
+    /// The line's text, with the background grown to it.
+    void SetTipText(const std::string& tips);
+    void OnLanguageChanged(MsgEvent::MessageEvent& msg);
+    std::string WordText() const;
 
     Engine::Ref<Engine::SceneObject> m_TipsBg;
     Engine::Ref<Engine::SceneObject> m_TipsLabel;
@@ -47,6 +62,8 @@ private:
     Engine::Ref<Engine::SceneObject> m_Pos_Middle;
     Engine::Ref<Engine::SceneObject> m_Pos_BottomRight;
     ShowState m_ShowState = ShowState::Hide;
+    int m_Word = -1;  ///< word of the line on screen; -1: a text given as it is
+    std::optional<std::vector<std::string>> m_WordArgs;
 };
 
 }  // namespace Generic

@@ -28,9 +28,14 @@ void MessageBox::Show(std::shared_ptr<MessageBoxContent> contentData, bool anima
 void MessageBox::Show(const std::string& title, const std::string& content, Action onOkClick,
                       Action onCancelClick, Action onCloseClick, bool autoCloseWhenClickButton,
                       bool animate) {
-    MessageBoxContent words;
-    Show(title, content, words.okText, words.cancelText, std::move(onOkClick), std::move(onCancelClick),
-         std::move(onCloseClick), autoCloseWhenClickButton, animate);
+    auto c = std::make_shared<MessageBoxContent>();  // captions: words 40 and 55
+    c->title = title;
+    c->content = content;
+    c->onOkClick = std::move(onOkClick);
+    c->onCancelClick = std::move(onCancelClick);
+    c->onCloseClick = std::move(onCloseClick);
+    c->autoCloseWhenClickButton = autoCloseWhenClickButton;
+    Show(std::move(c), animate);
 }
 
 void MessageBox::Show(const std::string& title, const std::string& content, const std::string& okText,
@@ -41,6 +46,7 @@ void MessageBox::Show(const std::string& title, const std::string& content, cons
     c->content = content;
     c->okText = okText;
     c->cancelText = cancelText;
+    c->okWord = c->cancelWord = -1;  // the captions as given
     c->onOkClick = std::move(onOkClick);
     c->onCancelClick = std::move(onCancelClick);
     c->onCloseClick = std::move(onCloseClick);

@@ -14,6 +14,14 @@ void MessageTips::Show(const std::string& tips, MessageTipStyle style, float dur
         window->ShowTips(tips, style, duration, fadeInTime, fadeOutTime);
 }
 
+void MessageTips::Show(int word, std::optional<std::vector<std::string>> args, MessageTipStyle style,
+                       float duration, float fadeInTime, float fadeOutTime) {
+    UIManager* manager = UIManager::Instance();
+    if (!manager->IsWindowShown<GenericMessageTipsWindow>()) manager->ShowWindow<GenericMessageTipsWindow>();
+    if (auto* window = manager->GetWindow<GenericMessageTipsWindow>(false, true))
+        window->ShowWordTips(word, std::move(args), style, duration, fadeInTime, fadeOutTime);
+}
+
 void MessageTips::PreLoad() {
     UIManager::Instance()->PreLoadWindow<GenericMessageTipsWindow>();
 }

@@ -136,7 +136,9 @@ TEST_F(PreferencesTest, TemporaryFileLeftByACrashDoesNotHideTheStore) {
     ASSERT_TRUE(Preferences::Save());
     Restart();
     EXPECT_EQ(Preferences::GetString("fgc1"), "new");
-    EXPECT_FALSE(Files::Exists(Preferences::FilePath() + ".tmp"));
+    // The saves left no temporary of their own; the crash's is removed at the next start of the game.
+    EXPECT_EQ(Files::RemoveStaleTemporaries(Preferences::FilePath()), 1);
+    EXPECT_EQ(Files::ListFiles(m_Dir.str(), false), std::vector<std::string>{"prefs.json"});
 }
 
 // A writer killed in the middle of a save leaves one whole version of the file, never a cut or a mix.
@@ -145,7 +147,7 @@ TEST_F(PreferencesTest, TemporaryFileLeftByACrashDoesNotHideTheStore) {
 TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesAWholeFile) {
     auto setVersion = [](char fill) {
         Preferences::SetString("fgc2", std::string(1, fill));
-        Preferences::SetString("blob", std::string(16 * 1024 * 1024, fill));
+        Preferences::SetString("blob", std::string(3 * 1024 * 1024, fill));  // under the reading cap
     };
     setVersion('n');
     ASSERT_TRUE(Preferences::Save());
@@ -153,12 +155,16 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesAWholeFile) {
     setVersion('o');
     ASSERT_TRUE(Preferences::Save());
     const std::string oldText = *Files::ReadText(Preferences::FilePath());
-    const std::string temp = Preferences::FilePath() + ".tmp";
+    auto temporaryLeft = [this] {
+        for (const std::string& name : Files::ListFiles(m_Dir.str(), false))
+            if (name.rfind("prefs.json.tmp", 0) == 0) return true;
+        return false;
+    };
 
     int insideWrite = 0;
     constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round) {
-        Files::Delete(temp);
+        Files::RemoveStaleTemporaries(Preferences::FilePath());
         const int watch = ::inotify_init1(IN_CLOEXEC);
         ASSERT_GE(watch, 0);
         ASSERT_GE(::inotify_add_watch(watch, m_Dir.path().c_str(), IN_CREATE | IN_MODIFY), 0);
@@ -181,13 +187,13 @@ TEST_F(PreferencesTest, ProcessKilledDuringASaveLeavesAWholeFile) {
         ASSERT_TRUE(wrote) << "the child never wrote";
 
         // A temporary file still there means the kill cut a write short.
-        insideWrite += Files::Exists(temp);
+        insideWrite += temporaryLeft();
         const std::string after = *Files::ReadText(Preferences::FilePath());
         EXPECT_TRUE(after == oldText || after == newText)
             << "round " << round << ": the file holds " << after.size() << " bytes";
         LogCapture log;
         Restart();
-        EXPECT_EQ(Preferences::GetString("blob").size(), 16u * 1024 * 1024);
+        EXPECT_EQ(Preferences::GetString("blob").size(), 3u * 1024 * 1024);
         EXPECT_EQ(log.Count("damaged"), 0);
     }
     EXPECT_GT(insideWrite, 0) << "no kill landed inside a write; the test proved nothing";

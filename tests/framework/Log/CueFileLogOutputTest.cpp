@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -40,13 +42,46 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 const std::regex kTimeTab(R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d\t)");
 
-TEST(CueFileLogOutputTest, FileNameHasNoLeadingZeros) {
-    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 3, 5, 7, 8, 9)), "ZorIdur202435789");
-    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 12, 31, 23, 59, 0)), "ZorIdur2024123123590");
+TEST(CueFileLogOutputTest, FileNamesAreZeroPaddedSoTwoTimesNeverShareOne) {
+    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 3, 5, 7, 8, 9)), "ZorIdur20240305070809");
+    EXPECT_EQ(CueFileLogOutput::FileNameFor(MakeTime(2024, 12, 31, 23, 59, 0)), "ZorIdur20241231235900");
+    // Without padding both would be "ZorIdur20241111123".
+    EXPECT_NE(CueFileLogOutput::FileNameFor(MakeTime(2024, 1, 11, 1, 2, 3)),
+              CueFileLogOutput::FileNameFor(MakeTime(2024, 11, 1, 1, 2, 3)));
     TestSupport::TempDir dir;
     CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
-    EXPECT_EQ(output.filePath(), dir.str() + "/ZorIdurLog/ZorIdur202435789.txt");
+    EXPECT_EQ(output.filePath(), dir.str() + "/ZorIdurLog/ZorIdur20240305070809.txt");
     EXPECT_TRUE(std::filesystem::exists(output.filePath()));
+}
+
+TEST(CueFileLogOutputTest, OnlyTheNewestRunLogsAreKept) {
+    namespace fs = std::filesystem;
+    TestSupport::TempDir dir;
+    const fs::path folder = dir.path() / "ZorIdurLog";
+    fs::create_directories(folder);
+    // Fifteen earlier runs, the oldest first (older names without padding among them), and a file of
+    // another kind that is no run log.
+    const auto now = fs::file_time_type::clock::now();
+    for (int run = 0; run < 15; ++run) {
+        const fs::path file = folder / ("ZorIdur" + std::to_string(2020 + run) + "11.txt");
+        std::ofstream(file) << "run " << run;
+        fs::last_write_time(file, now - std::chrono::hours(100 - run));
+    }
+    std::ofstream(folder / "notes.txt") << "kept";
+    std::string current;
+    {
+        CueFileLogOutput output(dir.str(), MakeTime(2024, 3, 5, 7, 8, 9));
+        current = output.filePath();
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    // This run's file and the nine newest earlier ones (runs 6 to 14).
+    std::vector<std::string> expected = {"ZorIdur20240305070809.txt", "notes.txt"};
+    for (int run = 6; run < 15; ++run) expected.push_back("ZorIdur" + std::to_string(2020 + run) + "11.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(fs::path(current).filename(), "ZorIdur20240305070809.txt");
 }
 
 TEST(CueFileLogOutputTest, PlainLinesAreSingleAndErrorsAreFramed) {

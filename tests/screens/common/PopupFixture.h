@@ -80,14 +80,16 @@ protected:
                                               {30001, "Settings"},
                                               {40, "OK"},
                                               {21, "Free!"},
-                                              {56, "Bought!"}});
+                                              {56, "Bought!"},
+                                              {40041, "in {0}"}});
         const Value chinese = table("10002", {{49, "赠送"},
                                               {67, "无法购买"},
                                               {80, "黑八规则"},
                                               {30001, "设置"},
                                               {40, "确定"},
                                               {21, "免费"},
-                                              {56, "成功"}});
+                                              {56, "成功"},
+                                              {40041, "{0}后"}});
         words().AddLanguage(&english, "English,10", "10001");
         words().AddLanguage(&chinese, "中文,6", "10002");
         InitEconomy(5);

@@ -157,6 +157,9 @@ TEST_F(ShopWindowsTest, FreeCoinButtonStates) {
     services.ReportCooldown(3600.f, false);
     EXPECT_EQ(state(), "--C");
     EXPECT_EQ(Text(shop, b + "label_free_coin_cooling/Label"), "in 01:00:00");
+    // The time left stays in the line when the language changes under it.
+    ASSERT_TRUE(Game::LocalizationManager::Instance()->ChangeLanguage(6));
+    EXPECT_EQ(Text(shop, b + "label_free_coin_cooling/Label"), "01:00:00后");
 }
 
 TEST_F(ShopWindowsTest, FreeCoinClickWhileCoolingDoesNothingAndAWatchedVideoRewards) {
