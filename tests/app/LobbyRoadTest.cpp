@@ -439,7 +439,7 @@ protected:
             std::filesystem::path(POOL_TEST_SOURCE_DIR) / "tests/app/scripts" / script;
         const std::filesystem::path out = dir.path() / "out.txt";
         const std::string command = "\"" + pool.string() + "\" --data-dir \"" + dir.str() + "\" --input \"" +
-                                    input.string() + "\" --frames " + std::to_string(frames) +
+                                    input.string() + "\" --unpaced --frames " + std::to_string(frames) +
                                     " --width 320 --height 180 > \"" + out.string() + "\" 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return DataTest::ReadFile(out);
