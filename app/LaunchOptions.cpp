@@ -23,7 +23,7 @@ bool ParseInt(const std::string& text, int minimum, int maximum, int& out) {
 const char* LaunchUsage() {
     return "usage: pool [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--scene NAME]\n"
            "            [--play LEVEL [--guide] | --versus ai|player] [--input SCRIPT] [--width W]\n"
-           "            [--height H]\n";
+           "            [--height H] [--unpaced]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& args, std::string& error) {
@@ -36,6 +36,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         }
         if (a == "--guide") {
             o.guide = true;
+            continue;
+        }
+        if (a == "--unpaced") {
+            o.unpaced = true;
             continue;
         }
         const bool known = a == "--frames" || a == "--width" || a == "--height" || a == "--screenshot" ||

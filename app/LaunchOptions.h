@@ -15,6 +15,9 @@ struct LaunchOptions {
     bool guide = false;      ///< with --play: the tutorial stays on, as a newcomer meets the level
     std::string versus;      ///< "ai" or "player": start an 8-ball match on the versus table
     std::string input;       ///< replay this script of touches and keys (ScriptInput)
+    /// Step frames as fast as they come, each advancing game and real time by one frame of the target
+    /// frame rate, instead of holding that rate on the wall clock (scripted runs, tests).
+    bool unpaced = false;
     int width = 1280;
     int height = 720;
     bool help = false;

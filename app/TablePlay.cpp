@@ -15,8 +15,11 @@
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
+#include "table/CueController.h"
 #include "table/GameResponse.h"
 #include "table/TableBuilder.h"
+#include "ui/Core/BaseWindow.h"
+#include "ui/Core/UIManager.h"
 
 namespace App {
 namespace {
@@ -42,14 +45,32 @@ private:
 };
 
 /// The power arm's part on a keyboard: Up and Down change the power by a tenth (the cue draws back),
-/// Space strikes at that power.
+/// Space strikes at that power. The keys reach the table only when a stroke may be played: a round
+/// shows the cue on this side's turn, the game is neither over nor paused, and no window that takes the
+/// touches (a result, a menu, a question) lies over the HUD.
 class DesktopCueKeys final : public Engine::Component {
 public:
+    static bool StrokeMayBePlayed(Game::GameResponse& facade) {
+        const Game::CueController* cue = facade.cueController();
+        if (!cue || !cue->CanStrike() || !facade.IsOwnDesk()) return false;
+        const Game::GameListener* listener = Game::GameListener::Current();
+        if (!listener || listener->CurrentGameState() != Game::GameListener::GameState::Playing) return false;
+        const Game::UI::UIManager* windows = Game::UI::UIManager::InstanceNotAutoCreate();
+        if (!windows) return true;
+        if (auto shown = windows->GetAllShownWindows())
+            for (const Game::UI::BaseWindow* w : *shown)
+                if (w->WindowProperty().bgMaskMode != Game::UI::UIWindowBgMaskMode::None) return false;
+        return true;
+    }
+
     void Update() override {
         using Engine::Input;
         using Engine::Key;
         Game::GameResponse* facade = Game::GameResponse::InstanceIfAlive();
         if (!facade) return;
+        const bool anyKey =
+            Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::Down) || Input::GetKeyDown(Key::Space);
+        if (!anyKey || !StrokeMayBePlayed(*facade)) return;
         if (Input::GetKeyDown(Key::Up)) m_Power = std::min(1.f, m_Power + 0.1f);
         if (Input::GetKeyDown(Key::Down)) m_Power = std::max(0.1f, m_Power - 0.1f);
         if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::Down)) facade->MoveCue(m_Power);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,11 +17,13 @@
 #include "app/scenes/LoadData.h"
 #include "app/scenes/SceneHooks.h"
 #include "data/DataInfoManager.h"
+#include "data/DataMaster.h"
 #include "data/GameMgr.h"
 #include "data/GlobalData.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/gfx/GfxModule.h"
 #include "engine/gfx/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,6 +31,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WebRequest.h"
 #include "match/GameHelper.h"
 
 namespace {
@@ -35,10 +39,25 @@ namespace {
 /// The frame rate the loop holds when the game set none.
 constexpr int kDefaultFrameRate = 60;
 
+int FrameRate(const Engine::Engine& engine) {
+    return engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+}
+
 int Run(const App::LaunchOptions& options) {
     if (!options.dataDir.empty()) Engine::Paths::SetPersistentDataPath(options.dataDir);
 
-    Engine::Engine engine;
+    // Unpaced, the engine's clock is a counter the loop advances by one frame's length, so real-time
+    // waits last as many frames as they do paced, however fast the frames are made.
+    Engine::ManualClock* frameClock = nullptr;
+    std::unique_ptr<Engine::Clock> clock;
+    if (options.unpaced) {
+        auto manual = std::make_unique<Engine::ManualClock>();
+        frameClock = manual.get();
+        clock = std::move(manual);
+    } else {
+        clock = std::make_unique<Engine::SteadyClock>();
+    }
+    Engine::Engine engine(std::move(clock));
     // Modules run their frame hooks in this order; they are destroyed in the reverse order, so the
     // preference saver (first) writes after every other module and object is gone.
     engine.AddModule<Engine::PreferencesSaver>();
@@ -107,14 +126,27 @@ int Run(const App::LaunchOptions& options) {
 
     using Clock = std::chrono::steady_clock;
     long frames = 0;
+    Engine::Ref<Game::DataMaster> saveReader;  // looked up, never made: it comes up with the profile
     while (!engine.quitRequested()) {
         const auto frameStart = Clock::now();
         if (script) script->Feed(static_cast<int>(frames + 1), options.width, options.height);
-        engine.Step();
+        if (frameClock) {
+            // Reads on worker threads (the save file, the level layouts) finish before the next frame,
+            // as they would within a paced frame, so a fast run sees them at the frames a paced one does.
+            if (!saveReader) saveReader = engine.FindObjectOfType<Game::DataMaster>(true);
+            if (saveReader) saveReader->WaitForReads();
+            Engine::WebRequest::WaitForWorkers();
+            const double frameSeconds = 1.0 / FrameRate(engine);
+            frameClock->Advance(frameSeconds);
+            engine.StepWithDelta(frameSeconds);
+        } else {
+            engine.Step();
+        }
         ++frames;
         if (sample && Engine::Input::GetKeyDown(Engine::Key::Escape)) engine.Quit();
         if (options.frames > 0 && frames >= options.frames) break;
-        const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+        if (frameClock) continue;
+        const int fps = FrameRate(engine);
         std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                        std::chrono::duration<double>(1.0 / fps)));
     }

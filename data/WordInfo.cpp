@@ -48,6 +48,7 @@ int WordInfo::ChangeLanguage(int code) {
         auto english = mAllGameWords.find(EnglishCode);
         mGameWords = english == mAllGameWords.end() ? nullptr : &english->second;
         Engine::Log::Info("Have no language name " + std::to_string(code) + ", Default Language is English.");
+        if (mGameWords) return EnglishCode;
     }
     return code;
 }

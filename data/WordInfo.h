@@ -20,7 +20,9 @@ public:
     /// names the member of `parsed` holding the records. The first definition of a code wins. A missing
     /// table leaves the language out (logged); a bad record is logged and the others are kept.
     void AddLanguage(const Json::Value* parsed, const std::string& nameAndCode, const std::string& tableKey);
-    /// Makes a language current (English when it has no table) and returns the requested code.
+    /// Makes a language current (English when it has no table) and returns the code of the table now
+    /// shown: the requested one, or English in its place (the requested code when English is missing
+    /// too), so a profile never keeps a language whose words it cannot show.
     int ChangeLanguage(int code);
     /// A word of the current language; nothing (logged) when missing or no table is current.
     std::optional<std::string> GetWordMsgByID(int id) const;

@@ -96,7 +96,37 @@ bool AimLineGuide::CheckMatch() {
 }
 
 void AimLineGuide::OnCheckUpdate() {
-    if (m_IsMatched || !m_StarCheckMatch || !CheckMatch()) return;
+    if (m_IsMatched || !m_StarCheckMatch) return;
+    IGuideTable& table = Table();
+    if (m_HoldingOnLine) {
+        // Matched under a dragging finger: the next step would give touch aiming back while the finger
+        // still drags, so the cue stays laid on the line until the finger is lifted.
+        table.SetCueForward(m_DestWorldDir);
+        if (table.FingerDown()) return;
+        FinishMatched();
+        return;
+    }
+    if (!table.CueShown()) {
+        // A stroke taken off the line: the line would still start where the cue ball stood.
+        if (Engine::SceneObject* line = m_IndicateLine.Get()) line->SetActive(false);
+        m_LineStale = true;
+        return;
+    }
+    if (m_LineStale) {
+        // The next round: the lesson again, from where the cue ball lies now.
+        m_LineStale = false;
+        InitIndicateLine();
+        return;
+    }
+    if (!CheckMatch()) return;
+    if (lesson().turnCue && table.FingerDown()) {
+        m_HoldingOnLine = true;
+        return;
+    }
+    FinishMatched();
+}
+
+void AimLineGuide::FinishMatched() {
     const bool autoLookFirst = lesson().autoLookFirst;
     if (autoLookFirst) Table().SetAutoLookAtBall(true);
     m_IsMatched = true;

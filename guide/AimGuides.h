@@ -1,8 +1,11 @@
 #pragma once
 // The aim-line steps: each draws a line from the cue ball in the direction to aim, turns the cue a
 // little off it, and finishes once the player has turned the cue onto the line (on the screen, within
-// a tiny angle, pointing along it). 20001 and 20003 aim at the black ball; 20021/20026 send ball 1 into
-// pocket 1 and 20023/20028 the black into pocket 4, the latter two in the guided match. Main thread.
+// a tiny angle, pointing along it) and, when the match came under a dragging finger, has lifted it (the
+// cue is held on the line meanwhile). A stroke taken off the line hides the line until the next round,
+// which draws it again from the cue ball's new place. 20001 and 20003 aim at the black ball; 20021/20026 send
+// ball 1 into pocket 1 and 20023/20028 the black into pocket 4, the latter two in the guided match. Main
+// thread.
 #include <optional>
 
 #include "guide/BaseGuide.h"
@@ -41,6 +44,8 @@ protected:
 
     void InitIndicateLine();
     bool CheckMatch();
+    /// The match's finish: auto-look on before or after it, as the lesson says.
+    void FinishMatched();
 
 private:
     glm::vec3 m_DestWorldDir{0.f};  ///< the aim direction on the table
@@ -48,6 +53,8 @@ private:
     bool m_IsMatched = false;
     bool m_StarCheckMatch = false;
     bool m_LoggedZero = false;
+    bool m_HoldingOnLine = false;  ///< matched while a finger drags: held on the line until it lifts
+    bool m_LineStale = false;      ///< a stroke went off unmatched: the line is redrawn at the next round
     Engine::Ref<Engine::SceneObject> m_IndicateLine;
 };
 

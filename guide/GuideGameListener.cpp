@@ -51,6 +51,10 @@ void GuideGameListener::ExitLevel() {
     if (MatchHooks::Get().loadLobby) MatchHooks::Get().loadLobby(MatchHooks::LobbyShow::GameMatch);
 }
 
+void GuideGameListener::AskResetGame(bool /*animate*/, bool /*pauseGame*/) {
+    ResetLevel();
+}
+
 void GuideGameListener::ResetLevel() {
     GameHelper::StartGameWithGameMode(GameMode::PlayForGuid);
 }

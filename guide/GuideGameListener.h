@@ -21,6 +21,8 @@ public:
     void AskLeaveGame(bool animate, bool pauseGame) override;
     /// To the lobby with the match window open; a second call does nothing.
     void ExitLevel() override;
+    /// The menu's restart: the guided match starts again at once; the scene change ends the pause.
+    void AskResetGame(bool animate, bool pauseGame) override;
     /// The guided match starts again.
     void ResetLevel() override;
 };

@@ -1,11 +1,14 @@
 #include "guide/GuideTable.h"
 
 #include "engine/core/Transform.h"
+#include "engine/gfx/Input.h"
 #include "framework/Util/GameUtil.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
 #include "screens/play/GamePlaySingleWindow.h"
 #include "table/BallController.h"
+#include "table/CueController.h"
+#include "table/CueControllerData.h"
 #include "table/GameResponse.h"
 #include "ui/Core/UIManager.h"
 
@@ -27,6 +30,17 @@ public:
         const GameRuntimeInfo* info = Runtime();
         if (!info || !info->CueTransform) return std::nullopt;
         return std::make_pair(info->CueTransform->position(), info->CueTransform->forward());
+    }
+    bool CueShown() override {
+        GameResponse* r = GameResponse::InstanceIfAlive();
+        const CueController* c = r ? r->cueController() : nullptr;
+        return c && c->cueControllerData->IsCueComponentShow;
+    }
+    bool FingerDown() override {
+        for (const Engine::Touch& touch : Engine::Input::touches())
+            if (touch.phase != Engine::TouchPhase::Ended && touch.phase != Engine::TouchPhase::Canceled)
+                return true;
+        return false;
     }
     void SetCueForward(glm::vec3 dir) override {
         if (GameResponse* r = GameResponse::InstanceIfAlive()) r->SetCueForward(dir);

@@ -26,6 +26,10 @@ public:
     virtual std::vector<Ball> Balls() = 0;
     /// The cue's pivot: its position and forward axis; nothing without a cue.
     virtual std::optional<std::pair<glm::vec3, glm::vec3>> Cue() = 0;
+    /// The cue is on the table for a stroke (a round shows it; hidden while the balls roll).
+    virtual bool CueShown() = 0;
+    /// A finger is on the screen.
+    virtual bool FingerDown() = 0;
     virtual void SetCueForward(glm::vec3 dir) = 0;
     /// Turns the cue's pivot to `degrees` about the up axis (its local rotation).
     virtual void SetCueYaw(float degrees) = 0;

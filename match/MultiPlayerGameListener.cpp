@@ -1,6 +1,7 @@
 #include "match/MultiPlayerGameListener.h"
 
 #include "data/GlobalData.h"
+#include "engine/core/Log.h"
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/MsgEvent/MessageEvent.h"
 #include "match/GameHelper.h"
@@ -37,6 +38,8 @@ void MultiPlayerGameListener::OnStartRound(GameRoundInfoPtr roundInfo) {
     if (!roundInfo) return;
     const CuePlayer* current = roundInfo->CurrentPlayer();
     m_Side = current ? SideOf(*current) : SideOf(roundInfo->CurrentID());
+    Engine::Log::Info("MultiPlayerGameListener : OnStartRound() : round " + std::to_string(roundInfo->Round) +
+                      ", player " + std::to_string(roundInfo->CurrentID()) + " plays");
     if (IVersusHud* hud = Hud()) hud->SetCurrentRoleTurn(m_Side);
     RefreshAllPlayerTargetBalls(roundInfo->Players.get());
 }
@@ -108,6 +111,10 @@ void MultiPlayerGameListener::AskLeaveGame(bool /*animate*/, bool pauseGame) {
 void MultiPlayerGameListener::ExitLevel() {
     m_CurrentGameState = GameState::Exit;
     if (MatchHooks::Get().loadLobby) MatchHooks::Get().loadLobby(MatchHooks::LobbyShow::Normal);
+}
+
+void MultiPlayerGameListener::AskResetGame(bool /*animate*/, bool /*pauseGame*/) {
+    ResetLevel();
 }
 
 void MultiPlayerGameListener::ResetLevel() {

@@ -35,6 +35,9 @@ public:
     /// Word 78; OK (word 58) plays on, cancel (word 57) leaves.
     void AskLeaveGame(bool animate, bool pauseGame) override;
     void ExitLevel() override;
+    /// The menu's restart: a new match of the current mode at once (it costs nothing, so nothing is
+    /// asked); the scene change ends the menu's pause.
+    void AskResetGame(bool animate, bool pauseGame) override;
     /// Restarts the match of the current mode.
     void ResetLevel() override;
     /// Sends each player's remaining group balls to its side of the HUD; players without a group are

@@ -197,6 +197,7 @@ void CueControlPVP::OnStartRound(int /*round*/) {
     CueControllerData* d = cueControllerData;
     if (!d || !pvpData || !pvpData->CurrentPlayer()) return;
     CuePlayer* current = pvpData->CurrentPlayer();
+    d->roundStarted = true;
     if (!current->IsAIOpen() && isChangeOwner) PlaySound(CueControllerData::OnTurn, 1.f);
     Fire(&GameResponse::OnTimeUpdate, pvpData->timeOwner, 0);
     current->CheckBlackIsTarget();
@@ -243,6 +244,9 @@ void CueControlPVP::Update() {
     if (p.countTimeSecond >= p.timeOwner) {
         p.isTimeOut = true;
         d->CountcuePlayTime = false;
+        // A cue ball still held when the time runs out is let go where it lies: the finger's release
+        // may come on the other side's turn, which ignores it.
+        if (p.touchMainBall && d->ballController) DropHeldBall();
         ResetTime();
         Fire(&GameResponse::OnTimeUpdate, 0, p.timeOwner);
         AddWord(96);
@@ -616,29 +620,34 @@ void CueControlPVP::TouchEndDispatcher(const glm::vec3& /*curTouch*/) {
     LookAtTargetBall();
     CueControllerData* d = cueControllerData;
     if (pvpData->moveBall && pvpData->touchMainBall && d->ballController) {
-        HideMoveBallEff();
-        const float r = d->ballRadius, clear = 2.f * r + 0.1f;
-        const glm::vec3 centre = d->centerPoint ? d->centerPoint->transform().position() : glm::vec3(0.f);
-        float dist = 0.f;
-        for (int pass = 0; pass < kClearancePasses; ++pass) {
-            BallController* near = NearestBall(d->ballController->transform().position(), dist);
-            if (!near || dist > clear) break;
-            const glm::vec3 from = near->transform().position();
-            glm::vec3 away = VO::getProjectXZ(centre - from, false);
-            away = glm::length(away) > 1e-6f ? glm::normalize(away) : glm::vec3(1.f, 0.f, 0.f);
-            PlaceCueBall(from + clear * away);
-        }
-        // Still on a ball after every pass: back to where it last lay free.
-        if (NearestBall(d->ballController->transform().position(), dist) && dist < 2.f * r)
-            PlaceCueBall(m_LastFreeSpot);
-        pvpData->touchMainBall = false;
-        if (MenuController* menu = MenuControllerGenerator::controller()) menu->canControlCue = true;
+        DropHeldBall();
         ShowCue(true);
         ControleCueLookAtMinBall();
         MyDrawLineAndSphere(glm::vec3(0.f), glm::vec3(0.f), false);
-        pvpData->mainBallLastPos = d->ballController->transform().position();
     }
     ShowHandEff(true);
+}
+
+void CueControlPVP::DropHeldBall() {
+    CueControllerData* d = cueControllerData;
+    HideMoveBallEff();
+    const float r = d->ballRadius, clear = 2.f * r + 0.1f;
+    const glm::vec3 centre = d->centerPoint ? d->centerPoint->transform().position() : glm::vec3(0.f);
+    float dist = 0.f;
+    for (int pass = 0; pass < kClearancePasses; ++pass) {
+        BallController* near = NearestBall(d->ballController->transform().position(), dist);
+        if (!near || dist > clear) break;
+        const glm::vec3 from = near->transform().position();
+        glm::vec3 away = VO::getProjectXZ(centre - from, false);
+        away = glm::length(away) > 1e-6f ? glm::normalize(away) : glm::vec3(1.f, 0.f, 0.f);
+        PlaceCueBall(from + clear * away);
+    }
+    // Still on a ball after every pass: back to where it last lay free.
+    if (NearestBall(d->ballController->transform().position(), dist) && dist < 2.f * r)
+        PlaceCueBall(m_LastFreeSpot);
+    pvpData->touchMainBall = false;
+    if (MenuController* menu = MenuControllerGenerator::controller()) menu->canControlCue = true;
+    pvpData->mainBallLastPos = d->ballController->transform().position();
 }
 
 void CueControlPVP::ResetMainBall() {

@@ -108,6 +108,9 @@ private:
     /// The nearest ball on the table to `at` other than the cue ball, and its centre distance.
     BallController* NearestBall(const glm::vec3& at, float& distance) const;
     void PlaceCueBall(const glm::vec3& at);
+    /// Lets the held cue ball go where it lies: pushed off the balls it rests on (or back to where it
+    /// last lay free), the hold and the markers cleared, touch aiming given back.
+    void DropHeldBall();
 
     glm::vec3 m_LastFreeSpot{0.f};
 };

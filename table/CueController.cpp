@@ -12,6 +12,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -581,6 +582,12 @@ void CueController::OnControlCue() {
                                                      d->cueDisplacement * glm::vec3(0.f, 0.f, 1.f));
 }
 
+bool CueController::CanStrike() const {
+    const CueControllerData* d = cueControllerData;
+    return d && d->roundStarted && d->IsCueComponentShow && !d->isEnd && d->allIsSleeping &&
+           !d->shotingInProgress && Engine::Time::timeScale() > 0.f;
+}
+
 bool CueController::CheckShotCue() {
     CueControllerData* d = cueControllerData;
     // A stroke is only taken with every ball at rest; otherwise nothing changes.
@@ -761,6 +768,7 @@ void CueController::OnNextRound() {
 
 void CueController::OnStartRound(int /*round*/) {
     CueControllerData* d = cueControllerData;
+    d->roundStarted = true;
     d->inRoundFirstTouch = false;
     d->isMainInHole = false;
     Fire(&GameResponse::OnStartRound, RoundInfo(d->cueNumber, d->roundNumber));

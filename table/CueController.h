@@ -102,6 +102,9 @@ public:
     // ---- stroke, rest and round cycle ----
     void OnControlCue();
     bool CheckShotCue();
+    /// A stroke may be played now: a round has started and shows the cue, every ball rests, the game
+    /// has not ended and is not paused.
+    bool CanStrike() const;
     void ShotCue();
     void UpdateShotCue();
     void ActiveMainBall_AndTargetBall();
@@ -132,8 +135,8 @@ public:
     /// Round-start markers: the balls that would score in sequence and the double-score pocket.
     void CheckDoubleHoleAndBallInRound();
     void ClearDoublHoleEff();
-    /// Relive after a lost level: the level plays on with the cues and seconds granted in `gpInfo`
-    /// (its CueNumber and Cuetime; the profile's configured amounts when none is given).
+    /// Relive after a lost level: the level plays on with the profile's configured relive cues and
+    /// seconds, the amounts the relive offer shows; `gpInfo` is not used.
     void RestartGame(const LevelInfoPtr& gpInfo);
 
     // ---- round snapshots and continue (CueControllerRounds.cpp) ----

@@ -101,6 +101,7 @@ public:
     bool TouchIsMoving = false;
     BallController* currentTouchBall = nullptr;
     bool IsCueComponentShow = true;
+    bool roundStarted = false;  ///< the first round has started (set by every round start)
     bool curIsAimTargetBall = false;
     bool controleCueLookAtMinBall = true;
     glm::vec3 cueBallPivotLocalPosition{0.f}, cueRotationLocalPosition{0.f};

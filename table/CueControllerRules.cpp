@@ -271,15 +271,13 @@ void CueController::EndGame() {
 
 // ---------------------------------------------------------------- relive
 
-void CueController::RestartGame(const LevelInfoPtr& gpInfo) {
+void CueController::RestartGame(const LevelInfoPtr& /*gpInfo*/) {
     CueControllerData* d = cueControllerData;
     if (!d) return;
-    // What the relive offer showed and the player paid for: its cues and seconds, else the profile's.
+    // What the relive offer showed and the player paid for: the configured relive cues and seconds.
+    // The caller's record is the level as it started, whose whole budget is not on offer.
     int cues = 0, seconds = 0;
-    if (gpInfo) {
-        cues = gpInfo->CueNumber;
-        seconds = gpInfo->Cuetime;
-    } else if (DataMgr* data = DataMgr::Instance()) {
+    if (DataMgr* data = DataMgr::Instance()) {
         cues = data->GamePlayerInfo().PlayerRnum();
         seconds = data->GamePlayerInfo().PlayerRtime();
     }

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
+
+#include "table/KeptTextures.h"
 
 namespace Game {
 namespace {
@@ -83,9 +86,16 @@ std::shared_ptr<Engine::Texture> Strokes(int size, const std::function<float(flo
     return tex;
 }
 
+/// What a texture is drawn from; each is drawn once per process and shared by every table after.
+using Key = std::tuple<char, int, float, float, int>;
+
 }  // namespace
 
 std::shared_ptr<Engine::Texture> EffectTextures::Reticle(int size) {
+    return KeptTexture<Key>({'r', size, 0.f, 0.f, 0}, [size] { return DrawReticle(size); });
+}
+
+std::shared_ptr<Engine::Texture> EffectTextures::DrawReticle(int size) {
     constexpr float kArc = glm::radians(62.f);
     return Strokes(size, [](float rho, float angle) {
         float d = 1e9f;
@@ -99,6 +109,10 @@ std::shared_ptr<Engine::Texture> EffectTextures::Reticle(int size) {
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::Crown(int size) {
+    return KeptTexture<Key>({'c', size, 0.f, 0.f, 0}, [size] { return DrawCrown(size); });
+}
+
+std::shared_ptr<Engine::Texture> EffectTextures::DrawCrown(int size) {
     return Strokes(size, [](float rho, float angle) {
         float d = std::abs(rho - 0.60f) - 0.06f;
         for (int k = 0; k < 8; ++k) {
@@ -110,6 +124,10 @@ std::shared_ptr<Engine::Texture> EffectTextures::Crown(int size) {
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::Halo(float clear, int size) {
+    return KeptTexture<Key>({'h', size, clear, 0.f, 0}, [=] { return DrawHalo(clear, size); });
+}
+
+std::shared_ptr<Engine::Texture> EffectTextures::DrawHalo(float clear, int size) {
     std::vector<std::uint8_t> px(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 255);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -132,6 +150,12 @@ std::shared_ptr<Engine::Texture> EffectTextures::Halo(float clear, int size) {
 }
 
 std::shared_ptr<Engine::Texture> EffectTextures::DashRing(float inner, float outer, int dashes, int size) {
+    return KeptTexture<Key>({'d', size, inner, outer, dashes},
+                            [=] { return DrawDashRing(inner, outer, dashes, size); });
+}
+
+std::shared_ptr<Engine::Texture> EffectTextures::DrawDashRing(float inner, float outer, int dashes,
+                                                              int size) {
     const float rc = (inner + outer) * 0.5f, hw = std::max(0.01f, (outer - inner) * 0.5f - kRim);
     const float slot = kTwoPi / static_cast<float>(std::max(1, dashes));
     return Strokes(size, [=](float rho, float angle) {

@@ -2,7 +2,8 @@
 // Textures of the table's effects, drawn procedurally at load time, for a quad seen from the table
 // camera straight above. All are square, white or gold with an alpha mask, and radially laid out: a
 // texture coordinate's distance from the centre, rho, runs 0 (centre) to 1 (the middle of an edge).
-// Each leaves a clear disc in the middle (alpha 0 for rho below `clear`), where the ball or the pocket
+// Each is drawn once per process (the first table's build) and shared by every table after. Each
+// leaves a clear disc in the middle (alpha 0 for rho below `clear`), where the ball or the pocket
 // mouth under it shows untouched.
 #include <memory>
 
@@ -25,6 +26,13 @@ public:
     /// The clear disc of Reticle, Crown and DashRing(inner, ...): the rho below which alpha is 0.
     static constexpr float kReticleClear = 0.56f;
     static constexpr float kCrownClear = 0.50f;
+
+private:
+    // The drawing itself; the public ones draw each texture once per process and share it after.
+    static std::shared_ptr<Engine::Texture> DrawReticle(int size);
+    static std::shared_ptr<Engine::Texture> DrawCrown(int size);
+    static std::shared_ptr<Engine::Texture> DrawHalo(float clear, int size);
+    static std::shared_ptr<Engine::Texture> DrawDashRing(float inner, float outer, int dashes, int size);
 };
 
 }  // namespace Game

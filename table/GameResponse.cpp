@@ -97,6 +97,9 @@ bool GameResponse::ShotCue() {
     CueController* c = cueController();
     if (!c || !IsOwnDesk()) return false;
     SetCanControlCue(true);
+    // Out of turn (no round yet, the cue hidden, balls rolling, the game over or paused): no stroke,
+    // whoever asks; the released power arm still gives touch aiming back.
+    if (!c->CanStrike()) return false;
     c->ShowHandEff(true);
     return c->CheckShotCue();
 }

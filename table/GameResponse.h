@@ -73,7 +73,8 @@ public:
     void SetCueEnabel(bool enabel);
     void SetCueForward(const glm::vec3& dir);
     void SetCueRotation(const glm::quat& q, bool isLocal);
-    /// Relive: the level plays on with the cues and seconds of `gpInfo` (CueController::RestartGame).
+    /// Relive: the level plays on with the configured relive cues and seconds (CueController::RestartGame;
+    /// `gpInfo` is not used).
     void ReStartGame(const LevelInfoPtr& gpInfo);
     LevelInfoPtr SaveProgress();
     bool GoBakLastCueState();

@@ -136,7 +136,7 @@ void TableLook::BuildCloth(Engine::Engine& engine, const TableDescription& d, Sc
             d.light.ambient + d.light.color * d.light.intensity * std::max(0.f, towardsLight.y);
         clothMat->color = glm::vec4(lit, 1.f);
     }
-    clothMat->mainTexture = TableTextures::Cloth(d.clothColor);
+    clothMat->mainTexture = TableTextures::SharedCloth(d.clothColor);
     AddRenderer(cloth, Mesh::Quad(), clothMat);
     cloth.transform().SetLocalEulerAngles({90.f, 0.f, 0.f});
     cloth.transform().SetLocalScale({d.bedSize.x, d.bedSize.y, 1.f});
@@ -168,7 +168,7 @@ void TableLook::BuildCushions(Engine::Engine& engine, const TableDescription& d,
 void TableLook::BuildRails(Engine::Engine& engine, const TableDescription& d, SceneObject& table,
                            TableObjects& out) {
     auto wood = Lit(glm::vec3(1.f), 0.08f, 24.f);
-    wood->mainTexture = TableTextures::Wood(d.railColor);
+    wood->mainTexture = TableTextures::SharedWood(d.railColor);
     SceneObject& rails = Child(engine, "Rails", &table);
     const float railTop = RailTop(d);
     for (const TableBox& rail : d.rails) {
@@ -281,7 +281,7 @@ BallLook TableLook::BuildBall(Engine::Engine& engine, const TableDescription& d,
     o.transform().SetLocalScale(glm::vec3(2.f * r));
     SceneObject& look = Child(engine, "Look", &o, o.layer());
     auto mat = Lit(glm::vec3(1.f), 0.75f, 90.f);
-    mat->mainTexture = TableTextures::Ball(b);
+    mat->mainTexture = TableTextures::SharedBall(b);
     AddRenderer(look, sphere, mat);
     // Turn a number towards the camera above, each ball a little differently.
     float jitter = static_cast<float>((b.id * 37) % 23) - 11.f;

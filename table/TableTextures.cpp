@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
+#include "table/KeptTextures.h"
 
 namespace Game {
 namespace {
@@ -180,6 +183,33 @@ std::shared_ptr<Engine::Texture> TableTextures::Ball(const TableBall& ball, int 
     texture->SetName("Ball_" + std::to_string(ball.id));
     texture->wrap = Engine::TextureWrap::Clamp;
     return texture;
+}
+
+namespace {
+
+/// What each texture is drawn from (the ball's id names it, so it is part of the key): a table
+/// described with other colours gets textures of its own.
+using TextureKey = std::tuple<char, int, int, int, float, float, float>;
+
+constexpr int kSharedBallWidth = 128;
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedBall(const TableBall& ball) {
+    return KeptTexture<TextureKey>(
+        {'b', ball.id, ball.kind, ball.number, ball.color.r, ball.color.g, ball.color.b},
+        // 128 x 64: a ball is about 25 pixels across at 1280 x 720 and 38 at 1920 x 1080, so the
+        // half of the texture it shows has a texel or more per pixel; the finer levels of a
+        // larger texture would never be sampled (8 MB of pixels for the 16 balls at 512 x 256).
+        [&] { return Ball(ball, kSharedBallWidth); });
+}
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedCloth(const glm::vec3& color) {
+    return KeptTexture<TextureKey>({'c', 0, 0, 0, color.r, color.g, color.b}, [&] { return Cloth(color); });
+}
+
+std::shared_ptr<Engine::Texture> TableTextures::SharedWood(const glm::vec3& color) {
+    return KeptTexture<TextureKey>({'w', 0, 0, 0, color.r, color.g, color.b}, [&] { return Wood(color); });
 }
 
 std::shared_ptr<Engine::Texture> TableTextures::Cloth(const glm::vec3& color, int width, int height) {

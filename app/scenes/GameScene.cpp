@@ -4,6 +4,7 @@
 #include "data/DataMgr.h"
 #include "data/GlobalData.h"
 #include "engine/core/Component.h"
+#include "framework/Routine/GameSystem.h"
 #include "framework/Sound/SoundDefine.h"
 #include "framework/Sound/SoundManager.h"
 
@@ -65,6 +66,10 @@ void GameScene::OnAndroidBackDown() {
     };
     switch (listener->CurrentGameState()) {
         case IGameListener::GameState::Playing:
+            // A paused game belongs to what paused it (the in-game menu, a question already asked):
+            // the key is that window's, and a second question over it would resume the game under it.
+            if (const GameSystem* system = GameSystem::InstanceNotAutoCreate(); system && system->isPause())
+                break;
             listener->AskLeaveGame(true, true);
             break;
         case IGameListener::GameState::Win: {

@@ -1,6 +1,7 @@
 // One engine frame of the arcade level at 1280x720 through the offscreen driver: the table with the play
 // HUD over it (top bar, power arm, ruler, spin button) and the effects window. Compare with
-// BM_TableFrameEngineStep, the same table without any interface, in the same run.
+// BM_TableFrameEngineStep, the same table without any interface, in the same run. CPU time of the
+// whole process, so the software rasteriser's threads count with the frame.
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,7 @@ void BM_ArcadeHudFrameEngineStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ArcadeHudFrameEngineStep)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()  // the rasteriser's threads too
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

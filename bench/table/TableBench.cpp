@@ -4,6 +4,8 @@
 //    may be aimed (CPU time).
 //  - BM_GameFixedStepDuringBreak: one engine frame holding one fixed step, during the first half
 //    second after the cue ball meets the rack.
+//  - BM_TableBuildAfterFirst: the play table built on a fresh engine once the process has built one
+//    (CPU time: what a versus match's start spends on it).
 //  - BM_GameTableFrame: one frame of the play table with the cue and the aim picture at 1280x720
 //    through the offscreen driver (wall time: the software rasteriser draws on other threads).
 #include <benchmark/benchmark.h>
@@ -143,6 +145,43 @@ void BM_GameFixedStepDuringBreak(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameFixedStepDuringBreak)->Unit(benchmark::kMicrosecond);
+
+void BM_TableBuildAfterFirst(benchmark::State& state) {
+    // Each build gets a fresh engine and fresh process-wide managers, as a new match does.
+    auto build = [] {
+        Game::SingletonRegistry::ResetAllForTests();
+        Game::MenuControllerGenerator::ResetForTests();
+        Game::MenuControllerGenerator::SceneCount() = [] { return 3; };
+        auto host = std::make_unique<Engine::HeadlessHost>(0.01f);
+        host->engine().AddModule<Engine::PhysicsWorld>();
+        return host;
+    };
+    auto finish = [](std::unique_ptr<Engine::HeadlessHost>& host) {
+        host->engine().Shutdown();
+        host.reset();
+        Game::SingletonRegistry::ResetAllForTests();
+        Game::MenuControllerGenerator::ResetForTests();
+    };
+    {
+        auto first = build();
+        const bool built = Game::TableBuilder::Build(first->engine(), Description()).has_value();
+        finish(first);
+        if (!built) {
+            state.SkipWithError("the table was refused");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = build();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Game::TableBuilder::Build(host->engine(), Description()));
+        state.PauseTiming();
+        finish(host);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TableBuildAfterFirst)->Unit(benchmark::kMillisecond);
 
 void BM_GameTableFrame(benchmark::State& state) {
     GameTable table(true);

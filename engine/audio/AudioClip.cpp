@@ -44,7 +44,14 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<std::uint8_t> fileB
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& file) {
     auto bytes = Files::ReadBytes(file);
     if (!bytes) return nullptr;
-    return FromMemory(std::move(*bytes), Files::Stem(file));
+    auto clip = FromMemory(std::move(*bytes), Files::Stem(file));
+    if (clip) {
+        // Checked whole above; read again at the first play. Most clips of a run never play, and
+        // the rest need only their decoded sound.
+        clip->m_Path = file;
+        std::vector<std::uint8_t>().swap(clip->m_File);
+    }
+    return clip;
 }
 
 void AudioClip::FreeChunk() {
@@ -59,8 +66,13 @@ Mix_Chunk* AudioClip::Chunk() {
     if (m_ChunkGeneration == generation) return m_Chunk;
     FreeChunk();
     m_ChunkGeneration = generation;
-    SDL_RWops* rw = SDL_RWFromConstMem(m_File.data(), static_cast<int>(m_File.size()));
-    m_Chunk = Mix_LoadWAV_RW(rw, 1);
+    std::vector<std::uint8_t> read;
+    if (m_File.empty() && !m_Path.empty()) {
+        if (auto bytes = Files::ReadBytes(m_Path)) read = std::move(*bytes);
+    }
+    const std::vector<std::uint8_t>& file = m_File.empty() ? read : m_File;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    m_Chunk = Mix_LoadWAV_RW(rw, 1);  // decodes the whole clip: the bytes are not needed after
     if (!m_Chunk) {
         Log::Warning(Format("AudioClip: cannot decode '{0}' ({1})", name(), Mix_GetError()));
         return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
-// A sound file of the package ("Audio/Hit_1 #1.wav"), named by its file stem. The file is kept in
-// memory and decoded for the mixer on first play, so clips load (and report their length) even while
-// no audio device is open.
+// A sound file of the package ("Audio/Hit_1 #1.wav"), named by its file stem, decoded for the mixer on
+// first play, so clips load (and report their length) even while no audio device is open. A clip read
+// from a file keeps only its path until then (the decoded sound is all that plays); one made from
+// memory keeps the bytes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ public:
 private:
     void FreeChunk();
 
-    std::vector<std::uint8_t> m_File;
+    std::vector<std::uint8_t> m_File;  ///< the whole file, for a clip made from memory
+    std::string m_Path;                ///< the file, for a clip read from one
     float m_Length = 0.f;
     int m_Frequency = 0;
     int m_Channels = 0;

@@ -38,12 +38,13 @@ public:
     virtual void OnEnable() {}
     /// Once, before its first Update (or first FixedUpdate, whichever comes first).
     virtual void Start() {}
-    /// Every frame while active and enabled.
-    virtual void Update() {}
+    /// Every frame while active and enabled. (Reaching these empty ones means the component's class has
+    /// none of its own: the frame stops asking it.)
+    virtual void Update() { m_NoUpdate = true; }
     /// Every frame after every Update and routine step of the frame.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { m_NoLateUpdate = true; }
     /// Every fixed step (Time::fixedDeltaTime of scaled time), before the physics step.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { m_NoFixedUpdate = true; }
     /// When it stops being enabled and active, and before OnDestroy when destroyed while active.
     virtual void OnDisable() {}
     /// Once, when destroyed (also at engine shutdown), if Awake ran.
@@ -90,6 +91,10 @@ private:
     bool m_Started = false;
     bool m_EnabledCalled = false;  ///< OnEnable ran more recently than OnDisable
     bool m_DestroyQueued = false;
+    // The class has no hook of its own for these phases (found at the first call).
+    bool m_NoUpdate = false;
+    bool m_NoLateUpdate = false;
+    bool m_NoFixedUpdate = false;
 };
 
 }  // namespace Engine

@@ -62,10 +62,12 @@ void Engine::StepWithDelta(double realDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     RunStarts();
-    ForEachActiveComponent("Update", [](Component& c) { c.Update(); });
+    ForEachActiveComponent(
+        "Update", [](Component& c) { c.Update(); }, true, &Component::m_NoUpdate);
     m_Routines.Run(RoutineRunner::Phase::Frame);
     m_Invokes.Run();
-    ForEachActiveComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachActiveComponent(
+        "LateUpdate", [](Component& c) { c.LateUpdate(); }, true, &Component::m_NoLateUpdate);
     for (auto& m : m_Modules) Guard("OnRender", [&] { m->OnRender(); });
     m_Routines.Run(RoutineRunner::Phase::EndOfFrame);
 
@@ -86,11 +88,11 @@ void Engine::StepWithDelta(double realDeltaSeconds) {
 }
 
 template <class F>
-void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStarted) {
+void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStarted, bool Component::*skip) {
     // Index walk: components added meanwhile are appended and reached this pass once started.
     for (size_t i = 0; i < m_Components.size(); ++i) {
         Component* c = m_Components[i];
-        if (!c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) ||
+        if ((skip && c->*skip) || !c->IsAlive() || c->m_DestroyQueued || (requireStarted && !c->m_Started) ||
             !c->isActiveAndEnabled())
             continue;
         Guard(where, [&] { fn(*c); });
@@ -98,12 +100,16 @@ void Engine::ForEachActiveComponent(const char* where, F&& fn, bool requireStart
 }
 
 void Engine::RunStarts() {
-    for (size_t i = 0; i < m_Components.size(); ++i) {
-        Component* c = m_Components[i];
+    if (m_Unstarted.empty()) return;
+    // Index walk: components made by a Start are appended and started in this pass.
+    for (size_t i = 0; i < m_Unstarted.size(); ++i) {
+        Component* c = m_Unstarted[i];
         if (c->m_Started || !c->IsAlive() || c->m_DestroyQueued || !c->isActiveAndEnabled()) continue;
         c->m_Started = true;
         Guard("Start", [&] { c->Start(); });
     }
+    // Inactive or disabled ones wait for a later pass; the dead leave with the next sweep.
+    std::erase_if(m_Unstarted, [](Component* c) { return c->m_Started; });
 }
 
 void Engine::RunFixedSteps() {
@@ -115,7 +121,8 @@ void Engine::RunFixedSteps() {
     while (t.fixedTime + step <= t.time + 1e-9 && budget-- > 0) {
         t.fixedTime += step;
         t.inFixedStep = true;
-        ForEachActiveComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachActiveComponent(
+            "FixedUpdate", [](Component& c) { c.FixedUpdate(); }, true, &Component::m_NoFixedUpdate);
         for (auto& m : m_Modules) Guard("OnFixedStep", [&] { m->OnFixedStep(static_cast<float>(step)); });
         m_Routines.Run(RoutineRunner::Phase::Fixed);
         t.inFixedStep = false;
@@ -191,6 +198,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
 
 void Engine::RegisterComponent(Component& c) {
     m_Components.push_back(&c);
+    m_Unstarted.push_back(&c);
 }
 
 void Engine::AwakeAndEnable(Component& c) {
@@ -295,6 +303,7 @@ void Engine::FlushDestroyed() {
     if (!m_HasDead) return;
     m_HasDead = false;
     std::erase_if(m_Components, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(m_Unstarted, [](Component* c) { return !c->IsAlive(); });
     for (auto& o : m_Objects) {
         if (o->IsAlive())
             std::erase_if(o->m_Components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });

@@ -169,8 +169,11 @@ private:
     void QueueDestroy(SceneObject& object);
     void CallDisableAndDestroy(Component& c);
     void DoSceneLoad(const std::string& name);
+    /// Calls `fn` on each live, started (unless not required), active and enabled component, except
+    /// those whose `skip` flag is set.
     template <class F>
-    void ForEachActiveComponent(const char* where, F&& fn, bool requireStarted = true);
+    void ForEachActiveComponent(const char* where, F&& fn, bool requireStarted = true,
+                                bool Component::*skip = nullptr);
 
     std::unique_ptr<Clock> m_Clock;
     TimeState m_Time;
@@ -183,6 +186,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Component*> m_Components;  ///< every live component, in creation order
+    /// Components not yet started, in creation order: the start passes walk these, not every component.
+    std::vector<Component*> m_Unstarted;
     bool m_HasDestroyQueue = false;
     bool m_HasDead = false;  ///< a component or object died since the lists were last swept
     std::vector<DelayedDestroy> m_DelayedDestroys;

@@ -27,16 +27,18 @@ void SceneObject::SetLayerRecursively(int layer) {
     for (SceneObject* child : m_Children) child->SetLayerRecursively(layer);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->m_Parent)
-        if (!o->m_ActiveSelf) return false;
-    return IsAlive();
+void SceneObject::RefreshActiveInTree() {
+    const bool inTree = m_ActiveSelf && (!m_Parent || m_Parent->m_ActiveInTree);
+    if (inTree == m_ActiveInTree) return;  // the subtree below already agrees
+    m_ActiveInTree = inTree;
+    for (SceneObject* child : m_Children) child->RefreshActiveInTree();
 }
 
 void SceneObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     bool before = activeInHierarchy();
     m_ActiveSelf = active;
+    RefreshActiveInTree();
     bool after = activeInHierarchy();
     if (before != after) ActivationChanged(after);
 }
@@ -100,6 +102,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         parent->m_Children.push_back(this);
         m_KeepAcrossLoads = false;
     }
+    m_Transform.Changed();
+    RefreshActiveInTree();
     if (worldPositionStays) {
         m_Transform.SetPosition(pos);
         m_Transform.SetRotation(rot);

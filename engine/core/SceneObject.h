@@ -36,7 +36,9 @@ public:
     const Transform& transform() const { return m_Transform; }
 
     bool activeSelf() const { return m_ActiveSelf; }
-    bool activeInHierarchy() const;
+    /// Active itself and every ancestor active (kept current by SetActive and SetParent, so the frame's
+    /// many asks cost no walk up the tree).
+    bool activeInHierarchy() const { return m_ActiveInTree && IsAlive(); }
     /// Activation runs Awake/OnEnable (or OnDisable) on the subtree's components at once.
     void SetActive(bool active);
 
@@ -125,6 +127,8 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
     void ActivationChanged(bool nowActive);
+    /// Recomputes the cached active state of this object and its subtree from the parent's.
+    void RefreshActiveInTree();
     bool CallOnComponents(std::string_view method, const std::any& arg);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -138,6 +142,7 @@ private:
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     bool m_ActiveSelf = true;
+    bool m_ActiveInTree = true;  ///< m_ActiveSelf and every ancestor's
     bool m_DestroyQueued = false;
     bool m_KeepAcrossLoads = false;
     SceneObject* m_Parent = nullptr;

@@ -73,6 +73,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_LocalRotation = EulerToQuat(degrees);
+    Changed();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -87,25 +88,29 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-glm::vec3 Transform::position() const {
+void Transform::UpdateWorld() const {
+    Transform* parentTransform = parent();
+    if (parentTransform && !parentTransform->m_WorldValid) parentTransform->UpdateWorld();
     // Scale, rotate, translate up the chain: the parents' matrices applied without building them (the
     // physics step asks this of every collider each fixed step).
     glm::vec3 v = m_LocalPosition;
-    for (Transform* p = parent(); p; p = p->parent())
-        v = p->m_LocalPosition + p->m_LocalRotation * (p->m_LocalScale * v);
-    return v;
-}
-
-glm::quat Transform::rotation() const {
     glm::quat q = m_LocalRotation;
-    for (Transform* p = parent(); p; p = p->parent()) q = p->m_LocalRotation * q;
-    return q;
+    glm::vec3 s = m_LocalScale;
+    for (Transform* p = parentTransform; p; p = p->parent()) {
+        v = p->m_LocalPosition + p->m_LocalRotation * (p->m_LocalScale * v);
+        q = p->m_LocalRotation * q;
+        s *= p->m_LocalScale;
+    }
+    m_WorldPosition = v;
+    m_WorldRotation = q;
+    m_WorldScale = s;
+    m_WorldValid = true;
 }
 
-glm::vec3 Transform::lossyScale() const {
-    glm::vec3 s = m_LocalScale;
-    for (Transform* p = parent(); p; p = p->parent()) s *= p->m_LocalScale;
-    return s;
+void Transform::Changed() {
+    if (!m_WorldValid) return;  // its subtree holds nothing valid either
+    m_WorldValid = false;
+    for (SceneObject* child : m_Owner.children()) child->transform().Changed();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -115,11 +120,13 @@ glm::vec3 Transform::eulerAngles() const {
 void Transform::SetPosition(const glm::vec3& world) {
     Transform* p = parent();
     m_LocalPosition = p ? WorldToLocal(p, world) : world;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     Transform* p = parent();
     m_LocalRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    Changed();
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
@@ -136,6 +143,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::Rotate(const glm::vec3& degrees) {
     m_LocalRotation = glm::normalize(m_LocalRotation * EulerToQuat(degrees));
+    Changed();
 }
 
 void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {

@@ -19,15 +19,34 @@ public:
     const glm::vec3& localPosition() const { return m_LocalPosition; }
     const glm::quat& localRotation() const { return m_LocalRotation; }
     const glm::vec3& localScale() const { return m_LocalScale; }
-    void SetLocalPosition(const glm::vec3& p) { m_LocalPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { m_LocalRotation = glm::normalize(r); }
-    void SetLocalScale(const glm::vec3& s) { m_LocalScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        m_LocalPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        m_LocalRotation = glm::normalize(r);
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        m_LocalScale = s;
+        Changed();
+    }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
-    glm::vec3 lossyScale() const;
+    /// World pose, kept from the last ask until this transform or an ancestor changes.
+    glm::vec3 position() const {
+        if (!m_WorldValid) UpdateWorld();
+        return m_WorldPosition;
+    }
+    glm::quat rotation() const {
+        if (!m_WorldValid) UpdateWorld();
+        return m_WorldRotation;
+    }
+    glm::vec3 lossyScale() const {
+        if (!m_WorldValid) UpdateWorld();
+        return m_WorldScale;
+    }
     glm::vec3 eulerAngles() const;
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
@@ -59,11 +78,23 @@ public:
     static glm::vec3 QuatToEuler(const glm::quat& q);
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
+    /// The world pose of this transform and its subtree is to be computed again (a local value or the
+    /// parent changed).
+    void Changed();
+
 private:
+    void UpdateWorld() const;
+
     SceneObject& m_Owner;
     glm::vec3 m_LocalPosition{0.f};
     glm::quat m_LocalRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 m_LocalScale{1.f};
+    // The world pose as last computed. A valid transform always has a valid parent, so a change
+    // stops at a subtree that is already invalid.
+    mutable glm::vec3 m_WorldPosition{0.f};
+    mutable glm::quat m_WorldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable glm::vec3 m_WorldScale{1.f};
+    mutable bool m_WorldValid = false;
 };
 
 }  // namespace Engine

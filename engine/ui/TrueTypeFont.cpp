@@ -1,12 +1,14 @@
 #include "engine/ui/TrueTypeFont.h"
 
+#include <fcntl.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -17,10 +19,34 @@ constexpr int kPad = 2;
 constexpr int kMaxPage = 4096;
 }  // namespace
 
+/// A font file mapped read-only: its pages are the file's own, shared with every process that reads
+/// it and read in only as glyphs are looked up (the CJK fallback is 4 MB, most of which no label uses).
 struct TrueTypeFont::Face {
     std::string path;
-    std::vector<unsigned char> data;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
     stbtt_fontinfo info{};
+
+    Face() = default;
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        if (data) ::munmap(const_cast<unsigned char*>(data), size);
+    }
+    bool Map(const std::string& file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st {};
+        void* mapped = MAP_FAILED;
+        if (::fstat(fd, &st) == 0 && st.st_size > 0)
+            mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (mapped == MAP_FAILED) return false;
+        path = file;
+        data = static_cast<const unsigned char*>(mapped);
+        size = static_cast<size_t>(st.st_size);
+        return true;
+    }
 };
 
 TrueTypeFont::TrueTypeFont(const std::vector<std::string>& regularPaths,
@@ -28,16 +54,13 @@ TrueTypeFont::TrueTypeFont(const std::vector<std::string>& regularPaths,
     auto load = [this](const std::string& path) -> int {
         for (size_t i = 0; i < m_Faces.size(); ++i)
             if (m_Faces[i]->path == path) return static_cast<int>(i);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        auto face = std::make_unique<Face>();
+        if (!face->Map(path)) {
             Log::Warning("TrueTypeFont : cannot read font file " + path);
             return -1;
         }
-        auto face = std::make_unique<Face>();
-        face->path = path;
-        face->data.assign(std::istreambuf_iterator<char>(in), {});
-        int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-        if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
+        int offset = stbtt_GetFontOffsetForIndex(face->data, 0);
+        if (offset < 0 || !stbtt_InitFont(&face->info, face->data, offset)) {
             Log::Warning("TrueTypeFont : not a TrueType font: " + path);
             return -1;
         }
@@ -83,13 +106,15 @@ void TrueTypeFont::ResetPage(int size) {
     if (!m_Texture) m_Texture = std::make_shared<UITextureData>();
     m_Texture->name = "glyphs";
     m_Texture->width = m_Texture->height = size;
-    m_Texture->rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+    // Glyphs are white: the page keeps grey and alpha only, grey 255 over each glyph's box and 0 in
+    // the gaps (what filtering at a glyph's edge blends in), alpha its coverage.
+    m_Texture->channels = 2;
+    m_Texture->rgba.assign(static_cast<size_t>(size) * size * 2, 0);
     // A solid white block for underlines and strikes at the top-left corner.
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            size_t i = (static_cast<size_t>(y) * size + x) * 4;
-            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = m_Texture->rgba[i + 3] =
-                255;
+            const size_t i = (static_cast<size_t>(y) * size + x) * 2;
+            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = 255;
         }
     ++m_Texture->version;
     ++m_Texture->generation;
@@ -175,9 +200,9 @@ const TrueTypeFont::Picture* TrueTypeFont::Rasterise(int face, int glyph, int pi
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            size_t i = (static_cast<size_t>(m_PenY + y) * page + (m_PenX + x)) * 4;
-            m_Texture->rgba[i] = m_Texture->rgba[i + 1] = m_Texture->rgba[i + 2] = 255;
-            m_Texture->rgba[i + 3] = bitmap[static_cast<size_t>(y) * w + x];
+            const size_t i = (static_cast<size_t>(m_PenY + y) * page + (m_PenX + x)) * 2;
+            m_Texture->rgba[i] = 255;
+            m_Texture->rgba[i + 1] = bitmap[static_cast<size_t>(y) * w + x];
         }
     ++m_Texture->version;
     const float inv = 1.f / static_cast<float>(page);

@@ -22,7 +22,10 @@ struct UITextureData {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  ///< width * height * 4 bytes, rows from the top
+    std::vector<std::uint8_t> rgba;  ///< width * height * channels bytes, rows from the top
+    /// 4: RGBA; 2: grey and alpha (glyph pages: white glyphs), drawn as grey, grey, grey, alpha in half
+    /// the memory.
+    int channels = 4;
     int version = 1;
     int generation = 0;    ///< grows when earlier texture coordinates became invalid
     bool mipmaps = false;  ///< glyph pages are drawn scaled down: smooth them with mip levels

@@ -204,15 +204,22 @@ private:
         }
         glBindTexture(GL_TEXTURE_2D, t.handle);
         if (t.uploadedVersion != t.version && t.width > 0 && t.height > 0) {
-            // Rows are stored from the top; GL wants the bottom row first.
-            std::vector<std::uint8_t> flipped(t.rgba.size());
-            const size_t row = static_cast<size_t>(t.width) * 4;
-            for (int y = 0; y < t.height; ++y)
-                std::copy_n(t.rgba.data() + static_cast<size_t>(y) * row, row,
-                            flipped.data() + static_cast<size_t>(t.height - 1 - y) * row);
+            // Rows are stored from the top; GL wants the bottom row first. Row by row, straight from the
+            // pixels: a flipped copy would hold a second page at every upload.
+            const bool grey = t.channels == 2;
+            const size_t row = static_cast<size_t>(t.width) * (grey ? 2 : 4);
+            if (t.rgba.size() < row * static_cast<size_t>(t.height)) return;
+            const GLenum format = grey ? GL_RG : GL_RGBA;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         flipped.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_RG8 : GL_RGBA8, t.width, t.height, 0, format,
+                         GL_UNSIGNED_BYTE, nullptr);
+            for (int y = 0; y < t.height; ++y)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.height - 1 - y, t.width, 1, format, GL_UNSIGNED_BYTE,
+                                t.rgba.data() + static_cast<size_t>(y) * row);
+            // A grey page samples as grey, grey, grey, alpha, as the shader expects of RGBA.
+            const GLint swizzle[4] = {GL_RED, grey ? GL_RED : GL_GREEN, grey ? GL_RED : GL_BLUE,
+                                      grey ? GL_GREEN : GL_ALPHA};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -3,6 +3,26 @@
 #include <cmath>
 
 namespace Engine::UI {
+namespace {
+
+/// The sliced sprite's middle, and the texels around it that filtering blends in, are fully
+/// transparent (a frame): its quad would cover the widget's inside and draw nothing.
+bool HollowMiddle(const UISpriteData& s, const UITextureData& t) {
+    constexpr int kRing = 4;  // texels beyond the middle that bilinear and mip filtering reach
+    const int x0 = s.x + s.borderLeft - kRing, x1 = s.x + s.width - s.borderRight + kRing;
+    const int y0 = s.y + s.borderTop - kRing, y1 = s.y + s.height - s.borderBottom + kRing;
+    if (x0 < s.x || y0 < s.y || x1 > s.x + s.width || y1 > s.y + s.height || x1 <= x0 || y1 <= y0)
+        return false;
+    if (t.rgba.size() < static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4) return false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (t.rgba[(static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)) * 4 +
+                       3])
+                return false;
+    return true;
+}
+
+}  // namespace
 
 bool UISprite::SetAtlas(const std::string& atlasName) {
     std::string path = atlasName.find('/') == std::string::npos ? "UI/Atlas/" + atlasName : atlasName;
@@ -60,9 +80,11 @@ void UISprite::OnFill(UIGeometry& g) {
         const float vs[4] = {static_cast<float>(s->y + s->height),
                              static_cast<float>(s->y + s->height - s->borderBottom),
                              static_cast<float>(s->y + s->borderTop), static_cast<float>(s->y)};
+        const bool hollow = HollowMiddle(*s, *tex);
         for (int iy = 0; iy < 3; ++iy)
             for (int ix = 0; ix < 3; ++ix) {
                 if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
+                if (hollow && ix == 1 && iy == 1) continue;  // no pixels to shade for nothing
                 g.AddQuad({xs[ix], ys[iy]}, {xs[ix + 1], ys[iy + 1]}, uvAt(us[ix], vs[iy]),
                           uvAt(us[ix + 1], vs[iy + 1]), c);
             }

@@ -204,6 +204,7 @@ void LevelListWindow::CheckContinueLevel() {
             box->okWord = 27;
             box->cancelWord = 26;
             box->onOkClick = [level] { GameHelper::EnterLevel(level); };
+            box->onCancelClick = [] {};  // a cancel button that only closes the box; the list stays
             UI::MessageBox::Show(box, true);
         },
         false, gameObject());

@@ -53,8 +53,19 @@ UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.5f)) {
 
 /// The table backdrop: a wooden rail around green felt with a lighter centre, and pockets.
 void Felt(TemplateKit& kit, SceneObject& root) {
-    kit.Sprite(root, "bg_wood", "Common", "white", {0, 0}, {2600, 1500}, 0)
-        .SetColor(Color(0.28f, 0.16f, 0.09f, 1));
+    // The wood shows only around the opaque felt: four strips, reaching 20 units under the felt's
+    // edge, instead of a whole 2600 x 1500 layer drawn and then covered.
+    const Color wood(0.28f, 0.16f, 0.09f, 1);
+    const struct {
+        const char* name;
+        glm::vec2 pos;
+        glm::ivec2 size;
+    } strips[] = {{"bg_wood_top", {0, 605}, {2600, 290}},
+                  {"bg_wood_bottom", {0, -605}, {2600, 290}},
+                  {"bg_wood_left", {-1090, 0}, {420, 920}},
+                  {"bg_wood_right", {1090, 0}, {420, 920}}};
+    for (const auto& strip : strips)
+        kit.Sprite(root, strip.name, "Common", "white", strip.pos, strip.size, 0).SetColor(wood);
     kit.Sprite(root, "bg_felt", "Common", "white", {0, 0}, {1800, 960}, 1)
         .SetColor(Color(0.05f, 0.36f, 0.2f, 1));
     kit.Sprite(root, "bg_light", "Common", "glow", {0, 40}, {1700, 900}, 2)

@@ -70,6 +70,12 @@ void GameMenuWindow::OnAfterHide() {
     if (GameSystem* system = GameSystem::InstanceNotAutoCreate()) system->ResumeGame();
 }
 
+void GameMenuWindow::OnAndroidBackDown() {
+    if (!IsShown() || IsLock()) return;
+    SoundHelper::CloseWindow();
+    Hide(true);
+}
+
 void GameMenuWindow::OnClickCollider(Engine::SceneObject& go) {
     const std::string& name = go.name();
     if (name == "btn_playon") {

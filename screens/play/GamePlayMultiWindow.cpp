@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/Sound/SoundHelper.h"
 #include "screens/common/ScreenWidgets.h"
-#include "screens/play/GameMenuWindow.h"
+#include "screens/play/GameMenuMultiWindow.h"
 #include "screens/play/GameRoleStatus.h"
 #include "table/BallType.h"
 #include "ui/Core/UIManager.h"
@@ -110,7 +110,10 @@ void GamePlayMultiWindow::OnBallInHole(int, std::vector<int> remainBallIds, bool
 }
 
 void GamePlayMultiWindow::UpdateTargetBall(const std::vector<int>& ids, int playerIndex) {
-    if (GameRoleStatus* card = GetRoleStatus(playerIndex)) card->SetTargetBalls(&ids);
+    // The table's lists hold the black while it lies on the table: the card shows it only once it is
+    // the player's last target, so no group ball is pushed off the card by it.
+    const std::vector<int> shown = FilterTargets(ids, true);
+    if (GameRoleStatus* card = GetRoleStatus(playerIndex)) card->SetTargetBalls(&shown);
 }
 
 void GamePlayMultiWindow::OnClickCollider(Engine::SceneObject& go) {
@@ -118,7 +121,7 @@ void GamePlayMultiWindow::OnClickCollider(Engine::SceneObject& go) {
     if (go.name() != "btn_menu") return;
     if (MatchHooks::Get().showInterstitial) MatchHooks::Get().showInterstitial();
     SoundHelper::OpenWindow();
-    UI::UIManager::Instance()->ShowWindow<GameMenuWindow>();
+    UI::UIManager::Instance()->ShowWindow<GameMenuMultiWindow>();
 }
 
 }  // namespace Game::Screens

@@ -390,6 +390,8 @@ void BuildLose(SceneObject& root) {
     SceneObject& box =
         kit.Sprite(bg, "bg_content", "Common", "panel_cream", {0, 60}, {700, 220}, 1, true).sceneObject();
     Text(kit, box, "label_content", 40034, {0, 20}, 38, 640);
+    // Shown instead when the level was entered for free (a continued level, the newcomer's first).
+    Text(kit, box, "label_content_free", 40045, {0, 20}, 38, 640).sceneObject().SetActive(false);
     SceneObject& cost = kit.Object("sp_energy_cost", bg, {0, -30});
     kit.Sprite(cost, "icon", "Common", "icon_energy", {-40, 0}, {64, 64}, 4);
     Bold(kit.Label(cost, "label_energy_cost", "-1", {30, 2}, 46, 5)).SetColor(Color(1.f, 0.35f, 0.3f, 1.f));

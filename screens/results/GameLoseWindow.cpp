@@ -4,6 +4,7 @@
 #include "framework/Sound/SoundHelper.h"
 #include "match/EventMsgHelper.h"
 #include "match/GameHelper.h"
+#include "match/MatchHooks.h"
 #include "screens/common/EnergyBar.h"
 #include "screens/results/GameLoseTryAgainWindow.h"
 #include "ui/Core/UIManager.h"
@@ -33,11 +34,20 @@ void GameLoseWindow::OnBeforeShow(const UI::ShowData& data) {
 void GameLoseWindow::ShowInfo() {
     // A level entered for free (continued from the list, the newcomer's first level) cost no energy:
     // the window must not claim a point was lost.
-    if (Engine::SceneObject* cost = gameObject()->FindChild("bg/sp_energy_cost"))
-        cost->SetActive(GameHelper::LevelEntryCostEnergy());
+    const bool spent = GameHelper::LevelEntryCostEnergy();
+    Engine::SceneObject* go = gameObject();
+    if (Engine::SceneObject* cost = go->FindChild("bg/sp_energy_cost")) cost->SetActive(spent);
+    if (Engine::SceneObject* text = go->FindChild("bg/bg_content/label_content")) text->SetActive(spent);
+    if (Engine::SceneObject* text = go->FindChild("bg/bg_content/label_content_free"))
+        text->SetActive(!spent);
 }
 
 void GameLoseWindow::OnClickCollider(Engine::SceneObject& go) {
+    if (go.name() == "btn_add_energy") {
+        SoundHelper::OpenWindow();
+        if (MatchHooks::Get().showEnergyShop) MatchHooks::Get().showEnergyShop();
+        return;
+    }
     if (go.name() != "btn_ok") return;
     DoNext();
     SoundHelper::OpenWindow();

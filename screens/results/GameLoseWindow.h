@@ -1,7 +1,8 @@
 #pragma once
 // GameLoseWindow: the level is lost for good (relive declined, or lost again after a relive). Shows the
-// energy point the attempt cost ("-1"; nothing when the level was entered for free, as a continued
-// level is); OK and the back key report the loss and go on to the try-again window. Popup2 layer over
+// energy point the attempt cost ("-1" and its text; a text without it when the level was entered for
+// free, as a continued level is); OK and the back key report the loss and go on to the try-again
+// window; the energy bar's "+" opens the energy shop. Popup2 layer over
 // a black mask; pops on game time. Main thread.
 #include "engine/core/Ref.h"
 #include "screens/common/PopupWindow.h"

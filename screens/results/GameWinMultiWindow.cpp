@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "data/GlobalData.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TweenSequence.h"
@@ -18,6 +19,7 @@
 #include "screens/common/ScreenWidgets.h"
 #include "screens/play/GamePlayMultiWindow.h"
 #include "screens/results/ResultScreens.h"
+#include "table/CuePlayer.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Util/BaseUIEffect.h"
 
@@ -72,6 +74,11 @@ void GameWinMultiWindow::RoleInfo::SetInfo(const std::string& name, const std::s
     Widgets::SetPlainText(m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr, name);
     if (auto* s = m_SP_Portrait ? m_SP_Portrait->GetComponent<Engine::UI::UISprite>() : nullptr)
         s->SetSpriteName(portraitSprite);
+}
+
+std::string GameWinMultiWindow::RoleInfo::Name() const {
+    const auto* l = m_LB_Name ? m_LB_Name->GetComponent<Engine::UI::UILabel>() : nullptr;
+    return l ? l->text() : std::string();
 }
 
 void GameWinMultiWindow::RoleInfo::SetInfo(int nameWord, const std::string& portraitSprite) {
@@ -145,16 +152,15 @@ void GameWinMultiWindow::RoleInfo::PlayWinTween() {
 // ---- the window ----
 
 std::vector<GameWinMultiWindow::RoleResult> GameWinMultiWindow::RolesOf(const LevelEndInfo& info) {
+    // The referee marks the winner on the players it copies into the record; the record's own win
+    // flag belongs to arcade levels and stays false in versus play.
     std::vector<RoleResult> roles;
-    auto add = [&](int id) {
-        const bool local = id == 1;
-        roles.push_back({id, local, local == info.isWin});
-    };
     if (info.Players && !info.Players->empty()) {
-        for (const auto& entry : *info.Players) add(entry.first);
+        for (const auto& [id, player] : *info.Players)
+            if (player) roles.push_back({id, player->IsLocalPlayer(), player->IsWin()});
     } else {
-        add(1);
-        add(2);
+        roles.push_back({1, true, false});
+        roles.push_back({2, false, false});
     }
     return roles;
 }
@@ -209,6 +215,11 @@ void GameWinMultiWindow::ShowResult(const std::vector<RoleResult>& roles) {
     }
     for (const RoleResult& role : roles)
         if (RoleInfo* card = role.isLocal ? m_LeftRole.Get() : m_RightRole.Get()) card->isWin = role.isWin;
+    const RoleInfo* winner = m_LeftRole && m_LeftRole->isWin     ? m_LeftRole.Get()
+                             : m_RightRole && m_RightRole->isWin ? m_RightRole.Get()
+                                                                 : nullptr;
+    Engine::Log::Info("GameWinMultiWindow : ShowResult() : " +
+                      (winner ? "the winner is " + winner->Name() : std::string("no winner")));
     if (m_ShowTween && m_ShowTween->isPlaying()) m_ShowTween->Kill();
     m_ShowTween = nullptr;
     if (m_LeftRole) m_LeftRole->BeforeShowState();

@@ -33,8 +33,9 @@ public:
         bool isLocal = false;
         bool isWin = false;
     };
-    /// The players of `info`: player 1 is the device's player (left card), any other the opponent. The
-    /// local player's result is the record's `isWin`; the opponent won when the local player did not.
+    /// The players of `info`: the local player goes on the left card, any other on the right; each
+    /// card's result is its player's own win flag, set by the referee. A record without players has
+    /// no winner: both cards lose.
     static std::vector<RoleResult> RolesOf(const LevelEndInfo& info);
 
     /// A role card ("holder/role_1" left, "holder/role_2" right).
@@ -43,6 +44,8 @@ public:
         bool isWin = false;
 
         void SetInfo(const std::string& name, const std::string& portraitSprite);
+        /// The name the card shows.
+        std::string Name() const;
         /// As above with the name of word `nameWord`, which follows the language.
         void SetInfo(int nameWord, const std::string& portraitSprite);
         /// Back to the state before the reveal: loser darkened; winner with border, icon and label ready

@@ -14,7 +14,9 @@
 #include "framework/Sound/SoundManager.h"
 #include "framework/Util/GameUtil.h"
 #include "match/GameHelper.h"
+#include "screens/lobby/LevelDetailWindow.h"
 #include "ui/Core/UIManager.h"
+#include "ui/Core/UIWindowContextData.h"
 
 namespace Game::Screens {
 
@@ -105,7 +107,10 @@ void GameWinWindow::OnClickCollider(Engine::SceneObject& go) {
     if (m_Info && DataInfoManager::Instance()->IsLevelExist(nextId)) {
         GameHelper::ShowInterstitialAD();
         Hide(false);
-        GameHelper::StartLevel(nextId, 1, true);  // what the next level's detail window would start
+        // The next level's details, with its goal and its energy cost; its Play starts it.
+        auto data = std::make_shared<UI::UIWindowContextData>();
+        data->Set("levelId", nextId);
+        UI::UIManager::Instance()->ShowWindow<LevelDetailWindow>(data);
         return;
     }
     DoExit();

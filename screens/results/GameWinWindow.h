@@ -1,8 +1,8 @@
 #pragma once
 // GameWinWindow: the level-complete window. The score counts up over 1.5 s, the earned stars land one
-// after another, then the next button shows: it starts the next level, or leaves to the level list after
-// the last one. The back key leaves. Popup2 layer over a black mask; pops on real time, the count runs on
-// game time.
+// after another, then the next button shows: it opens the next level's details (whose Play starts it),
+// or leaves to the level list after the last one. The back key leaves. Popup2 layer over a black mask;
+// pops on real time, the count runs on game time.
 #include <vector>
 
 #include "engine/ui/DelayedAction.h"

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -27,12 +29,12 @@ protected:
         return std::filesystem::path(POOL_TEST_BUILD_DIR) / "app" / "pool";
     }
 
-    /// The exit status of a run of 90 frames (3 s at the game's 30 frames per second) on `dataDir`;
-    /// standard output and error go to out.txt in the test's folder.
-    int Start(const std::string& dataDir) {
+    /// The exit status of an unpaced run of `frames` frames (90: 3 s at the game's 30 frames per second)
+    /// on `dataDir`; standard output and error go to out.txt in the test's folder.
+    int Start(const std::string& dataDir, int frames = 90) {
         const std::string command = "\"" + Launcher().string() + "\" --data-dir \"" + dataDir +
-                                    "\" --frames 90 --width 320 --height 180 > \"" + dir.str() +
-                                    "/out.txt\" 2>&1";
+                                    "\" --unpaced --frames " + std::to_string(frames) +
+                                    " --width 320 --height 180 > \"" + dir.str() + "/out.txt\" 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -130,6 +132,19 @@ TEST_F(LauncherTest, FirstRunSecondRunAndDamagedSaveReachTheLobby) {
     EXPECT_TRUE(EndsWithTheQuitSave(third)) << third;
 }
 
+// Unpaced, a frame still lasts 1/30 s of game and waiting time: the entry screen's 1.5 s of waits
+// take 45 frames however fast they are made, so 40 frames stay before the lobby and 60 reach it.
+TEST_F(LauncherTest, UnpacedFramesKeepTheEntryWaitsInFrames) {
+    for (const auto& [frames, lobby] : {std::pair{40, false}, std::pair{60, true}}) {
+        SCOPED_TRACE(frames);
+        std::filesystem::remove_all(dir.path() / "run");
+        ASSERT_EQ(Start((dir.path() / "run").string(), frames), 0);
+        const std::string out = DataTest::ReadFile(dir.path() / "out.txt");
+        EXPECT_TRUE(Has(out, "the profile and the level layouts are ready")) << out;
+        EXPECT_EQ(Has(out, "LobbyScene : OnSceneStart()"), lobby) << out;
+    }
+}
+
 /// The save file as the game reads it (unscrambled and parsed).
 Game::Json::Value ReadSave(const std::filesystem::path& path) {
     std::string text = DataTest::ReadFile(path);
@@ -214,8 +229,9 @@ TEST_F(LauncherTest, FileSizeLimitReportsTheFailedWriteAndKeepsThePreviousSave) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto output = dir.path() / "out.txt";
-        const pid_t child = Spawn("--data-dir \"" + dir.str() + "\" --frames 90 --width 320 --height 180",
-                                  output, c.limitKiB);
+        const pid_t child =
+            Spawn("--data-dir \"" + dir.str() + "\" --unpaced --frames 90 --width 320 --height 180", output,
+                  c.limitKiB);
         EXPECT_EQ(Wait(child), c.status) << DataTest::ReadFile(output);
         const std::string text = DataTest::ReadFile(output);
         EXPECT_TRUE(Has(text, c.message)) << text;
@@ -269,9 +285,9 @@ TEST_F(LauncherTest, MissingAudioFolderIsAWarningThatNamesIt) {
         if (entry.path().filename() != "Audio")
             std::filesystem::create_directory_symlink(entry.path(), package / entry.path().filename());
     const auto output = dir.path() / "out.txt";
-    const pid_t child =
-        Spawn("--data-dir \"" + (dir.path() / "data").string() + "\" --frames 60 --width 320 --height 180",
-              output, -1, "POOL_PACKAGE_DIR=\"" + package.string() + "\"");
+    const pid_t child = Spawn("--data-dir \"" + (dir.path() / "data").string() +
+                                  "\" --unpaced --frames 60 --width 320 --height 180",
+                              output, -1, "POOL_PACKAGE_DIR=\"" + package.string() + "\"");
     EXPECT_EQ(Wait(child), 0) << DataTest::ReadFile(output);
     const std::string text = DataTest::ReadFile(output);
     EXPECT_TRUE(Has(text, "[warning] Resources.LoadAll: the resource folder " + (package / "Audio").string() +

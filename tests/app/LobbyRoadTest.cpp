@@ -25,6 +25,7 @@
 #include "engine/ui/UILabel.h"
 #include "framework/Scene/SceneLoader.h"
 #include "match/EventMsgHelper.h"
+#include "match/GlobalPlayerListener.h"
 #include "screens/lobby/EnterWindow.h"
 #include "screens/lobby/GameMatchWindow.h"
 #include "screens/lobby/LevelDetailWindow.h"
@@ -36,6 +37,8 @@
 #include "screens/lobby/LobbyScreens.h"
 #include "screens/lobby/LobbyWindow.h"
 #include "ui/Core/UIManager.h"
+#include "ui/Core/UITools.h"
+#include "ui/Generic/GenericMessageBoxWindow.h"
 #include "ui/UIFramework.h"
 
 namespace {
@@ -325,6 +328,49 @@ TEST_F(LobbyRoadTest, LevelDetailPlaysWithEnergyAndStaysWithout) {
     EXPECT_EQ(Player().PlayerEnergy(), 4);
 }
 
+TEST_F(LobbyRoadTest, TheContinueOfferCancelsToTheListAndContinuesOnOk) {
+    // An unfinished level 10005 from the last run: the list offers it half a second after it shows.
+    Player().SetPlayerPassLvMax(10004);
+    for (const char* answer : {"btn_cancel", "btn_ok"}) {
+        SCOPED_TRACE(answer);
+        Game::GlobalPlayerListener::shouldCheckContinueLevel = true;
+        Game::GlobalPlayerListener::continueLevel =
+            Game::DataInfoManager::Instance()->GetLevelData(10005, true);
+        ASSERT_TRUE(Game::GlobalPlayerListener::continueLevel);
+        const int energy = Player().PlayerEnergy();
+        Tap(lobby, "Options/bg_Arcade/btn_Arcade");
+        host->RunFor(1.0);
+        auto* box =
+            UIManager::Instance()->GetWindow<Game::UI::Generic::GenericMessageBoxWindow>(false, false);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->IsShown());
+        // The box lays its buttons out under its anchors.
+        auto button = [&](const char* name) {
+            return Game::UI::Core::UITools::FindDeepChild(box->gameObject(), name);
+        };
+        ASSERT_TRUE(button("btn_ok") && button("btn_ok")->activeInHierarchy());
+        ASSERT_TRUE(button("btn_cancel") && button("btn_cancel")->activeInHierarchy())
+            << "the offer has its cancel (word 26)";
+        box->_OnBoxColliderClick(*button(answer));
+        host->Step(2);
+        host->RunFor(0.5);
+        if (std::string(answer) == "btn_cancel") {
+            EXPECT_FALSE(box->IsShown());
+            EXPECT_EQ(engine().activeSceneName(), "Lobby");
+            EXPECT_TRUE(UIManager::Instance()->IsWindowShown<Game::Screens::LevelListWindow>())
+                << "the list stays";
+            Tap(UIManager::Instance()->GetWindow<Game::Screens::LevelListProp>(false, false),
+                "Anchor_TopLeft/btn_back");
+            host->RunFor(0.5);
+        } else {
+            for (int i = 0; i < 20 && engine().activeSceneName() == "Lobby"; ++i) host->Step();
+            EXPECT_NE(engine().activeSceneName(), "Lobby");
+            EXPECT_EQ(Game::DataMgr::Instance()->GameLevelInfo()->id, 10005);
+            EXPECT_EQ(Player().PlayerEnergy(), energy) << "continuing is free";
+        }
+    }
+}
+
 TEST_F(LobbyRoadTest, ListOpensWithLocksAndItsBackButtonReturnsToTheLobby) {
     Player().SetPlayerPassLvMax(10001);
     Tap(lobby, "Options/bg_Arcade/btn_Arcade");
@@ -393,7 +439,7 @@ protected:
             std::filesystem::path(POOL_TEST_SOURCE_DIR) / "tests/app/scripts" / script;
         const std::filesystem::path out = dir.path() / "out.txt";
         const std::string command = "\"" + pool.string() + "\" --data-dir \"" + dir.str() + "\" --input \"" +
-                                    input.string() + "\" --frames " + std::to_string(frames) +
+                                    input.string() + "\" --unpaced --frames " + std::to_string(frames) +
                                     " --width 320 --height 180 > \"" + out.string() + "\" 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return DataTest::ReadFile(out);

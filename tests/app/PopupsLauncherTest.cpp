@@ -21,7 +21,7 @@ protected:
         const auto launcher = std::filesystem::path(POOL_TEST_BUILD_DIR) / "app" / "pool";
         const std::string command =
             "LANG=en_US.UTF-8 \"" + launcher.string() + "\" --data-dir \"" + dir.str() + "\" --scene " +
-            scene + " --input \"" + (dir.path() / "input.txt").string() + "\" --frames " +
+            scene + " --input \"" + (dir.path() / "input.txt").string() + "\" --unpaced --frames " +
             std::to_string(frames) + " --width 320 --height 180 > \"" + dir.str() + "/out.txt\" 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)

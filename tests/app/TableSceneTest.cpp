@@ -75,10 +75,10 @@ TEST(TableSceneLauncherTest, APlayedLevelTakesAScriptedStrokeAndShowsTheTable) {
     const auto& dir = temp.path();
     const std::string script = (dir / "stroke.txt").string(), png = (dir / "play.png").string();
     std::ofstream(script) << "5 key Up\n7 key Space\n";
-    ASSERT_EQ(
-        RunPool("--play 10001 --input \"" + script + "\" --frames 20 --width 640 --height 360 --data-dir \"" +
-                (dir / "data").string() + "\" --screenshot \"" + png + "\""),
-        0);
+    ASSERT_EQ(RunPool("--play 10001 --input \"" + script +
+                      "\" --unpaced --frames 20 --width 640 --height 360 --data-dir \"" +
+                      (dir / "data").string() + "\" --screenshot \"" + png + "\""),
+              0);
     int w = 0, h = 0, n = 0;
     unsigned char* rgb = stbi_load(png.c_str(), &w, &h, &n, 3);
     ASSERT_NE(rgb, nullptr);
@@ -111,7 +111,7 @@ TEST(TableSceneLauncherTest, TheDoublePocketGlowsRoundAClearMouthOnlyInTheRoundI
     Shot shots[] = {{"effects-aim-away.txt", 60}, {"effects-sequence.txt", 330}};
     for (Shot& shot : shots) {
         const std::string png = (dir / (std::string(shot.script) + ".png")).string();
-        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --frames " +
+        ASSERT_EQ(RunPool("--play 10017 --input \"" + scripts + shot.script + "\" --unpaced --frames " +
                           std::to_string(shot.frames) + " --width 1280 --height 720 --data-dir \"" +
                           (dir / shot.script).string() + "\" --screenshot \"" + png + "\""),
                   0)
@@ -178,6 +178,29 @@ TEST(TableSceneLauncherTest, TheFirstLevelIsWonByOneScriptedStrokeOnTheBlack) {
     EXPECT_GT(peak, 0.3f);  // the stroke and the win were heard
 }
 
+// Unpaced frames each advance the same game time, so the same script gives the same picture to the
+// pixel, run after run, however loaded the machine is (paced, each frame's time is the wall clock's).
+TEST(TableSceneLauncherTest, AnUnpacedScriptedStrokeGivesTheSamePictureEveryRun) {
+    if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
+    TestSupport::TempDir temp;
+    const auto& dir = temp.path();
+    const std::string script = (dir / "stroke.txt").string();
+    std::ofstream(script) << "5 key Up\n7 key Up\n9 key Space\n";
+    std::string pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string png = (dir / ("run" + std::to_string(run) + ".png")).string();
+        ASSERT_EQ(
+            RunPool("--play 10001 --input \"" + script +
+                    "\" --unpaced --frames 24 --width 320 --height 180 --data-dir \"" +
+                    (dir / ("data" + std::to_string(run))).string() + "\" --screenshot \"" + png + "\""),
+            0);
+        std::ifstream in(png, std::ios::binary);
+        pictures[run].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(pictures[run].empty());
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "two runs of one script drew different frames";
+}
+
 // --versus starts the versus rack in the chosen mode: the table holds the rack, not the cue ball alone.
 TEST(TableSceneLauncherTest, VersusStartsTheRackInEitherMode) {
     if (PoolBinary().empty() || !std::filesystem::exists(PoolBinary())) GTEST_SKIP() << "no pool binary";
@@ -185,11 +208,11 @@ TEST(TableSceneLauncherTest, VersusStartsTheRackInEitherMode) {
         SCOPED_TRACE(mode);
         TestSupport::TempDir temp;
         const std::string log = (temp.path() / "log.txt").string();
-        ASSERT_EQ(
-            RunPool(std::string("--versus ") + mode + " --frames 30 --width 640 --height 360 --data-dir \"" +
-                        (temp.path() / "data").string() + "\"",
-                    log),
-            0);
+        ASSERT_EQ(RunPool(std::string("--versus ") + mode +
+                              " --unpaced --frames 30 --width 640 --height 360 --data-dir \"" +
+                              (temp.path() / "data").string() + "\"",
+                          log),
+                  0);
         std::ifstream in(log);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("GameResponse is instance"), std::string::npos) << text;

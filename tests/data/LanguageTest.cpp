@@ -1,5 +1,10 @@
 // The profile's language with the shipped word tables: the language switch of the localisation, and a
 // language whose word table is missing from the package.
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -54,10 +59,62 @@ TEST_F(LanguageTest, SwitchRewritesLabelsAndALanguageWithoutWordsIsNotOffered) {
     EXPECT_NE(label.text(), english);
     EXPECT_FALSE(label.text().empty());
 
-    // A profile saved with French (an older package had it) shows English rather than empty labels.
+    // A profile saved with French (an older package had it) shows English rather than empty labels,
+    // and keeps English: the settings name it and the language list marks it.
     player.SetGameLanguage(14);
-    EXPECT_EQ(player.GameLanguage(), 14);
+    EXPECT_EQ(player.GameLanguage(), 10);
     EXPECT_EQ(Game::LocalizationManager::GetWordMsgByID(59), english);
+}
+
+/// The locale variables the system language is read from, set for one case and put back after it.
+class Locale {
+public:
+    explicit Locale(const char* lang) {
+        for (const char* name : kNames) {
+            const char* old = std::getenv(name);
+            m_Old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::unsetenv(name);
+        }
+        if (lang) ::setenv("LANG", lang, 1);
+    }
+    ~Locale() {
+        for (const auto& [name, value] : m_Old) {
+            if (value) {
+                ::setenv(name, value->c_str(), 1);
+            } else {
+                ::unsetenv(name);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Old;
+};
+
+TEST_F(LanguageTest, ANewProfileKeepsTheLanguageItShows) {
+    // The system language of a new profile, and the language a saved profile brings back.
+    const struct {
+        const char* locale;          ///< nullptr: no locale set at all (the engine's "unknown", 42)
+        std::optional<int> restore;  ///< the saved code read back after the start-up, if any
+        int kept;
+    } cases[] = {
+        {nullptr, std::nullopt, 10},       {"C", std::nullopt, 10},    {"ja_JP.UTF-8", std::nullopt, 10},
+        {"es_ES.UTF-8", std::nullopt, 34}, {"zh_TW", std::nullopt, 6}, {"fr_FR", std::nullopt, 10},
+        {"es_ES.UTF-8", 42, 10},           {"es_ES.UTF-8", 14, 10},    {nullptr, 6, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale ? c.locale : "(none)") + " restore " +
+                     (c.restore ? std::to_string(*c.restore) : "-"));
+        Locale locale(c.locale);
+        Restart();  // a new process: a new profile
+        Data().InitGameData();
+        Game::PlayerInfo& player = Data().GamePlayerInfo();
+        if (c.restore) player.SetGameLanguage(*c.restore);
+        EXPECT_EQ(player.GameLanguage(), c.kept);
+        // The code kept is one the language list offers, so the settings can name it.
+        EXPECT_TRUE(Data().GameWordInfo().HasLanguage(player.GameLanguage()));
+    }
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(PlayerInfoTest, LanguageTable) {
         const char* word;
     } cases[] = {
         {10, 10, "Play"}, {0, 10, "Play"}, {-1, 10, "Play"}, {40, 6, "开始"},
-        {41, 6, "开始"},  {6, 6, "开始"},  {34, 34, "Play"},  // a language without a table: English shows
+        {41, 6, "开始"},  {6, 6, "开始"},  {34, 10, "Play"},  // a language without a table: English shows and
+                                                              // is kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);

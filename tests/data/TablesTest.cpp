@@ -101,7 +101,7 @@ TEST(WordInfoTest, FirstDefinitionOfALanguageCodeWins) {
     EXPECT_EQ(words.GetWordMsgByID(1), "Play");
 }
 
-TEST(WordInfoTest, UnknownLanguageFallsBackToEnglishButReturnsTheRequestedCode) {
+TEST(WordInfoTest, UnknownLanguageFallsBackToEnglishAndAnswersEnglish) {
     Game::WordInfo words;
     // Before any language is current every look-up logs and gives nothing.
     DataTest::LogCapture log;
@@ -111,7 +111,7 @@ TEST(WordInfoTest, UnknownLanguageFallsBackToEnglishButReturnsTheRequestedCode) 
     Value chinese = WordTable("10002", {{1, "开始"}});
     words.AddLanguage(&english, "English,10", "10001");
     words.AddLanguage(&chinese, "中文,6", "10002");
-    EXPECT_EQ(words.ChangeLanguage(34), 34);
+    EXPECT_EQ(words.ChangeLanguage(34), Game::WordInfo::EnglishCode);  // the table shown
     EXPECT_EQ(log.Count("Have no language name 34, Default Language is English."), 1);
     EXPECT_EQ(words.GetWordMsgByID(1), "Play");
     EXPECT_EQ(words.GetWordMsgByID(2), "Line\\nbreak");  // the table keeps the escape as it is

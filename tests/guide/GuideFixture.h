@@ -22,6 +22,8 @@ public:
         if (!hasCue) return std::nullopt;
         return std::make_pair(cuePosition, cueForward);
     }
+    bool CueShown() override { return cueShown; }
+    bool FingerDown() override { return fingerDown; }
     void SetCueForward(glm::vec3 dir) override {
         cueForward = glm::length(dir) > 0.f ? glm::normalize(dir) : dir;
         calls.push_back("forward");
@@ -47,6 +49,8 @@ public:
 
     std::vector<Ball> balls;
     bool hasCue = true;
+    bool cueShown = true;
+    bool fingerDown = false;
     glm::vec3 cuePosition{0.f}, cueForward{0.f, 0.f, 1.f};
     glm::vec3 targetDir{1.f, 0.f, 0.f};
     std::optional<glm::vec3> awardHole;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "framework/Routine/GameSystem.h"
+#include "framework/Scene/SceneLoader.h"
 #include "guide/GuideFixture.h"
 #include "guide/GuideGameListener.h"
 
@@ -55,6 +57,23 @@ TEST_F(GuideGameListenerTest, TheExitDelayEndsWithTheListener) {
     engine().Destroy(&listener->sceneObject());
     RunFor(2.0);
     EXPECT_TRUE(lobbies.empty());
+}
+
+TEST_F(GuideGameListenerTest, TheMenusRestartStartsTheGuidedMatchAgain) {
+    std::vector<Game::SceneType> loads;
+    Game::SceneLoader::onBeforeLoadScene() += Game::Delegate<void(Game::SceneType)>::FromLambda(
+        this, "loads", [&loads](Game::SceneType type) { loads.push_back(type); });
+    const std::string layouts =
+        R"([{"id":10002,"balls":[{"ballType":0,"ballId":0,"posX":0,"posZ":0},)"
+        R"({"ballType":2,"ballId":8,"posX":1,"posZ":1}],"CueRound":1,"Cuetime":0,"CueNumber":5,"CueScore":0}])";
+    Game::DataInfoManager::Instance()->ParseData(std::vector<uint8_t>(layouts.begin(), layouts.end()));
+    Game::GameSystem::Instance()->PauseGame();  // as the menu leaves it for the restart
+    listener->AskResetGame(true, true);
+    EXPECT_EQ(loads, std::vector<Game::SceneType>{Game::SceneType::Game});
+    EXPECT_EQ(Game::GlobalData::playMode, GameMode::PlayForGuid);
+    EXPECT_FALSE(Game::GameSystem::Instance()->isPause()) << "the new scene runs";
+    Game::SceneLoader::onBeforeLoadScene().Remove(
+        Game::Delegate<void(Game::SceneType)>::FromLambda(this, "loads", [](Game::SceneType) {}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the spin zones and the panel locked open, and the bubble steps' targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -146,6 +147,50 @@ TEST_F(GuideStepsTest, AfterAMatchTheCueLiesOnTheLineAndTheStrokeStepRuns) {
     EXPECT_EQ(table->calls,
               (std::vector<std::string>{"forward", "control off", "look off", "pivot", "look on"}));
     EXPECT_NE(StepOf(20002), nullptr);
+}
+
+TEST_F(GuideStepsTest, AMatchUnderADraggingFingerHoldsTheCueOnTheLineUntilTheFingerLifts) {
+    ShowHud();
+    table->balls = {{8, {3.f, 0.f, 4.f}}, {0, {0.f, 0.f, 0.f}}};
+    GuideHelper::PlayGuide(20001);
+    const glm::vec3 line = glm::normalize(glm::vec3(3.f, 0.f, 4.f));
+    Step(2);
+    table->fingerDown = true;
+    table->cueForward = AimLineGuide::TurnAboutUp(line, 0.3f);  // the drag passes over the line
+    Step();
+    EXPECT_NE(StepOf(20001), nullptr) << "no stroke step while the finger still drags";
+    EXPECT_EQ(StepOf(20002), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        table->cueForward = AimLineGuide::TurnAboutUp(line, 8.f);  // the drag goes on past the line
+        Step();
+        EXPECT_NEAR(glm::dot(table->cueForward, line), 1.f, 1e-6f) << "held on the line, frame " << frame;
+    }
+    EXPECT_EQ(std::count(table->calls.begin(), table->calls.end(), "pivot"), 0) << "aiming not given back";
+    table->fingerDown = false;
+    Step();
+    EXPECT_EQ(StepOf(20001), nullptr);
+    EXPECT_NE(StepOf(20002), nullptr);
+    EXPECT_NEAR(glm::dot(table->cueForward, line), 1.f, 1e-6f);
+}
+
+TEST_F(GuideStepsTest, AStrokeOffTheLineHidesItAndTheNextRoundDrawsItFromTheCueBallsNewPlace) {
+    table->balls = {{0, {1.f, 0.f, 1.f}}, {1, {4.f, 0.f, 5.f}}};
+    table->targetDir = {0.f, 0.f, 1.f};
+    GuideHelper::PlayGuide(20021);
+    Step(2);
+    auto* line = StepOf(20021)->gameObject()->FindChild("line_indicate");
+    ASSERT_NE(line, nullptr);
+    table->cueShown = false;  // struck without matching: the balls roll
+    Step();
+    EXPECT_FALSE(line->activeSelf());
+    table->balls = {{0, {2.f, 0.f, 1.f}}, {1, {4.f, 0.f, 5.f}}};
+    Step();
+    EXPECT_FALSE(line->activeSelf()) << "hidden until the cue is back";
+    table->cueShown = true;  // the next round
+    Step();
+    ASSERT_NE(StepOf(20021), nullptr);
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_EQ(line->transform().position(), glm::vec3(200.f, 100.f, 0.f));
 }
 
 TEST_F(GuideStepsTest, ANoCueAimStepNeverMatchesAndLogsOnce) {

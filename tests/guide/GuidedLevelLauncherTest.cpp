@@ -34,7 +34,7 @@ protected:
         const std::string command = "SDL_VIDEODRIVER=offscreen \"" + pool.string() + "\" --data-dir \"" +
                                     (dir / (guide ? "guided" : "plain")).string() + "\" --play 10001" +
                                     (guide ? " --guide" : "") + " --input \"" + (dir / "input.txt").string() +
-                                    "\" --frames 420 --width 320 --height 180 > \"" +
+                                    "\" --unpaced --frames 420 --width 320 --height 180 > \"" +
                                     (dir / "out.txt").string() + "\" 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;

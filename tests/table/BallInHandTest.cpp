@@ -11,11 +11,11 @@ namespace {
 
 class BallInHandTest : public VersusFixture {
 protected:
-    void StartWith(std::vector<Game::BallInfo> balls) {
+    void StartWith(std::vector<Game::BallInfo> balls, GameMode mode = GameMode::PlayWithPlayer) {
         auto shipped = Game::TableDescription::Load(std::string(std::getenv("POOL_SOURCE_DIR")) +
                                                     "/content/table/table.json");
         ASSERT_TRUE(shipped.has_value());
-        StartVersus(GameMode::PlayWithPlayer, Layout(std::move(balls)), *shipped);
+        StartVersus(mode, Layout(std::move(balls)), *shipped);
         r = data().ballRadius;
     }
     glm::vec3 Screen(const glm::vec3& world) {
@@ -99,6 +99,36 @@ TEST_F(BallInHandTest, ACueBallThePushesCannotClearGoesBackToWhereItLastLayFree)
     Place({half, r, 0.f});
     EXPECT_LT(glm::distance(Cue(), start), 1e-3f);
     EXPECT_GE(NearestBall(), 2.f * r);
+}
+
+TEST_F(BallInHandTest, ATimeOutLetsTheHeldCueBallGoWhereItLies) {
+    // The finger holds the cue ball on ball 1 when the turn clock runs out; its release comes on the
+    // other side's turn (ignored against the computer, a new player's touch for two players).
+    for (GameMode mode : {GameMode::PlayWithAI, GameMode::PlayWithPlayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartWith({{0, 0, -9.f, 0.f}, {1, 1, 5.f, 2.f}, {2, 8, 9.f, -5.f}}, mode);
+        data().isFirsTime = false;
+        const glm::vec3 onBall1 = Ball(1)->transform().position();
+        const glm::vec3 from = Screen(Cue());
+        ASSERT_EQ(referee->TouchBeginDispatcher(from), Ball(0));
+        referee->TouchMoveDispatcher(from, Screen(onBall1));
+        ASSERT_TRUE(pvp->touchMainBall);
+        ASSERT_LT(NearestBall(), 2.f * r) << "held on ball 1";
+        for (int i = 0; i < 400 && tips.empty(); ++i) Frames(1);
+        ASSERT_EQ(pvp->CurrentID(), 2) << "the time ran out";
+        EXPECT_FALSE(pvp->touchMainBall);
+        EXPECT_TRUE(Game::MenuControllerGenerator::controller()->canControlCue);
+        EXPECT_GE(NearestBall(), 2.f * r) << "let go off the ball it was held on";
+        EXPECT_LT(glm::distance(pvp->mainBallLastPos, Cue()), 1e-4f);
+        EXPECT_FALSE(referee->MoveCube_UI->activeSelf());
+        const glm::vec3 dropped = Cue();
+        referee->TouchEndDispatcher(Screen(onBall1));  // the late release
+        EXPECT_LT(glm::distance(Cue(), dropped), 1e-4f) << "the release moves nothing";
+        EXPECT_FALSE(pvp->touchMainBall);
+        TearDown();
+        SetUp();
+        tips.clear();
+    }
 }
 
 TEST_F(BallInHandTest, APocketedCueBallComesBackWhereItStoodAtTheRoundStart) {

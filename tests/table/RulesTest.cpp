@@ -174,44 +174,63 @@ TEST_F(RulesTest, AWinAddsTheEndBonusAndCountsTheStarsAfterIt) {
     }
 }
 
-TEST_F(RulesTest, ReliveGrantsTheOfferedCuesOrSecondsAndPlaysOn) {
-    LevelRules cues{.type = 0, .cues = 1};
-    StartLevel(cues);
-    Play({{}, 1});  // an empty stroke takes the last cue
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_FALSE(ends[0]->isWin);
-    EXPECT_EQ(fallBacks.back()->CueNumber, 0);
-    auto offer = std::make_shared<Game::LevelInfo>();
-    offer->CueNumber = 3;
-    facade->ReStartGame(offer);
-    EXPECT_FALSE(data().isEnd);
-    EXPECT_EQ(data().cueNumber, 3);
-    EXPECT_EQ(fallBacks.back()->CueNumber, 3);
-    EXPECT_EQ(data().roundNumber, 2);
-    EXPECT_FALSE(facade->CanGoBackLastCueState());
-    Play({{{1, 1}}, 1});
-    EXPECT_EQ(data().cueNumber, 3);
-    EXPECT_TRUE(facade->CanGoBackLastCueState());
+/// The economy table with these relive amounts (the other values as shipped).
+void ConfigureRelive(int cues, int seconds) {
+    const Game::Json::Value table = Game::Json::ParseWithBomRetry(
+        "{\"Configdata\": [{\"c_adtl\": \"1.99\", \"c_tlmax\": 5, \"c_gold\": \"100\", \"c_relive\": 80, "
+        "\"c_rnum\": " +
+        std::to_string(cues) + ", \"c_rtime\": " + std::to_string(seconds) + "}]}");
+    Game::DataMgr::Instance()->GamePlayerInfo().InitPlayerInfo(&table);
 }
 
-TEST_F(RulesTest, ATimeLevelRunsOutWhileAimingAndTheReliveGrantsItsSeconds) {
-    LevelRules time{.type = 1, .cues = 0, .seconds = 2};
-    StartLevel(time);
-    Frames(250);
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_FALSE(ends[0]->isWin);
-    EXPECT_EQ(data()._cuePlayTime, 0);
-    Frames(50);
-    EXPECT_EQ(ends.size(), 1u);  // the end is reported once
-    auto offer = std::make_shared<Game::LevelInfo>();
-    offer->Cuetime = 45;
-    facade->ReStartGame(offer);
-    EXPECT_EQ(data()._cuePlayTime, 45);
-    EXPECT_FLOAT_EQ(data().cuePlayTime, 45.f);
-    EXPECT_TRUE(data().CountcuePlayTime);
-    Frames(150);
-    EXPECT_EQ(data()._cuePlayTime, 44);
-    EXPECT_EQ(clock.back().first, 44);
+TEST_F(RulesTest, ReliveGrantsTheConfiguredAllowanceNotTheLevelsBudget) {
+    // The listener hands the level as it started (its whole budget); the relive grants what the offer
+    // shows: the configured cues and seconds.
+    const struct {
+        LevelRules rules;
+        int frames;  ///< aiming frames that run the clock out (0: an empty stroke takes the last cue)
+    } cases[] = {{LevelRules{.type = 0, .cues = 1}, 0},
+                 {LevelRules{.type = 1, .cues = 0, .seconds = 2}, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules.type);
+        ConfigureRelive(2, 45);
+        StartLevel(c.rules);
+        if (c.frames == 0) {
+            Play({{}, 1});
+        } else {
+            Frames(c.frames);
+        }
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_FALSE(ends[0]->isWin);
+        Frames(50);
+        EXPECT_EQ(ends.size(), 1u);  // the end is reported once
+        auto started = Layout(Balls());
+        started->CueNumber = 3;
+        started->Cuetime = 68;
+        facade->ReStartGame(started);
+        EXPECT_FALSE(data().isEnd);
+        EXPECT_EQ(data().cueNumber, 2);
+        EXPECT_EQ(data()._cuePlayTime, 45);
+        EXPECT_FLOAT_EQ(data().cuePlayTime, 45.f);
+        EXPECT_EQ(fallBacks.back()->CueNumber, 2);
+        EXPECT_EQ(fallBacks.back()->Cuetime, 45);
+        EXPECT_EQ(data().CountcuePlayTime, c.rules.type == 1);
+        EXPECT_FALSE(facade->CanGoBackLastCueState());
+        if (c.rules.type == 1) {
+            Frames(150);
+            EXPECT_EQ(data()._cuePlayTime, 44);
+            EXPECT_EQ(clock.back().first, 44);
+        } else {
+            Play({{{1, 1}}, 1});  // a potting stroke costs nothing
+            EXPECT_EQ(data().cueNumber, 2);
+            EXPECT_TRUE(facade->CanGoBackLastCueState());
+        }
+        TearDown();
+        SetUp();
+        ends.clear();
+        fallBacks.clear();
+        clock.clear();
+    }
 }
 
 // ---------------------------------------------------------------- snapshots, undo and continue

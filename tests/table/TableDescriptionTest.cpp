@@ -3,7 +3,11 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
+#include "engine/core/HeadlessHost.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "support/LogCapture.h"
 #include "table/TableDescription.h"
 #include "table/TableLook.h"
@@ -51,6 +55,41 @@ TEST(TableDescriptionTest, ShippedTableIsCompleteAndConsistent) {
         for (size_t j = i + 1; j < rack.size(); ++j)
             EXPECT_GE(glm::distance(rack[i], rack[j]), 2.f * d->ballRadius + d->rackGap * 0.99f);
     }
+}
+
+/// The textures a built table draws with: the cloth's, then each ball's by id.
+std::vector<const Engine::Texture*> TexturesOf(const Game::TableDescription& d) {
+    Engine::HeadlessHost host;
+    const Game::TableObjects table = Game::TableLook::Build(host.engine(), d);
+    auto textureOf = [](const Engine::SceneObject* o) -> const Engine::Texture* {
+        const auto* r = o ? o->GetComponent<Engine::MeshRenderer>() : nullptr;
+        return r && r->sharedMaterial() ? r->sharedMaterial()->mainTexture.get() : nullptr;
+    };
+    std::vector<const Engine::Texture*> out{textureOf(table.table->FindChild("Cloth"))};
+    for (const Engine::SceneObject* ball : table.balls)
+        out.push_back(textureOf(ball ? ball->FindChild("Look") : nullptr));
+    host.engine().Shutdown();
+    return out;
+}
+
+// Drawing a table's textures is most of its build: a second table shares the first one's, and a table
+// of other colours gets its own for what differs.
+TEST(TableDescriptionTest, TablesOfOneDescriptionShareTheirTextures) {
+    auto d = Game::TableDescription::Load(ShippedTable());
+    ASSERT_TRUE(d.has_value());
+    const auto first = TexturesOf(*d);
+    ASSERT_EQ(first.size(), 17u);
+    for (const Engine::Texture* t : first) ASSERT_NE(t, nullptr);
+    EXPECT_EQ(TexturesOf(*d), first);
+
+    Game::TableDescription other = *d;
+    other.clothColor = {0.4f, 0.1f, 0.1f};
+    for (Game::TableBall& b : other.balls)
+        if (b.id == 1) b.color = {0.1f, 0.2f, 0.9f};
+    const auto recoloured = TexturesOf(other);
+    EXPECT_NE(recoloured[0], first[0]);  // the cloth
+    EXPECT_NE(recoloured[2], first[2]);  // ball 1
+    EXPECT_EQ(recoloured[3], first[3]);  // ball 2, as it was
 }
 
 TEST(TableDescriptionTest, BadFieldsKeepTheirDefaults) {

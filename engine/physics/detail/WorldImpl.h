@@ -113,7 +113,15 @@ struct WorldImpl {
     WorldImpl();
     ~WorldImpl();
 
-    btDefaultCollisionConfiguration configuration;
+    /// Pools sized for a table's pairs rather than Bullet's 4096 of each (3.6 MB a world); a pool that
+    /// runs out hands out heap memory, so a crowded table still plays the same.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -14,6 +14,7 @@
 #include "data/EngineFixture.h"
 #include "engine/core/Component.h"
 #include "engine/platform/WebRequest.h"
+#include "framework/Routine/GameSystem.h"
 #include "framework/Scene/SceneLoader.h"
 #include "framework/Scene/SceneMgr.h"
 #include "framework/Sound/SoundManager.h"
@@ -144,8 +145,11 @@ TEST_F(ScenesTest, GameSceneBackKeyTable) {
         std::map<std::string, Game::Scene::WindowLookup> windows;
         std::vector<std::string> calls;
         size_t asks;
+        bool paused = false;  ///< the in-game menu (or a question) holds the game paused
     } cases[] = {
         {State::Playing, {}, {}, 1},
+        // The key is the pausing window's own: no question over it, the pause stays.
+        {State::Playing, {}, {}, 0, true},
         {State::Win, {{"GameWinWindow", {true, false}}}, {"GameWinWindow.OnClickAndroidBack"}, 0},
         {State::Win, {{"GameWinWindow", {true, true}}}, {}, 0},
         {State::Win, {{"GameWinWindow", {false, false}}}, {}, 0},
@@ -172,7 +176,10 @@ TEST_F(ScenesTest, GameSceneBackKeyTable) {
         listener->asks.clear();
         windows = c.windows;
         calls.clear();
+        if (c.paused) Game::GameSystem::Instance()->PauseGame();
         scene->OnAndroidBackDown();
+        EXPECT_EQ(Game::GameSystem::Instance()->isPause(), c.paused);
+        if (c.paused) Game::GameSystem::Instance()->ResumeGame();
         EXPECT_EQ(calls, c.calls);
         ASSERT_EQ(listener->asks.size(), c.asks);
         if (c.asks) {

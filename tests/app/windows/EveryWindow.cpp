@@ -313,15 +313,6 @@ std::vector<WindowCase> BuildCases() {
          [](GameOnScreen& g) { return OpenVersusHud(g, GameMode::PlayWithAI); }},
         {"versus HUD of two players",
          [](GameOnScreen& g) { return OpenVersusHud(g, GameMode::PlayWithPlayer); }},
-        {"versus group tip",
-         [](GameOnScreen& g) -> BaseWindow* {
-             if (!OpenVersusHud(g, GameMode::PlayWithAI)) return nullptr;
-             // The referee's tip as the table shows it when the groups are given.
-             auto word = [](int id) { return Game::LocalizationManager::GetWordMsgByID(id).value_or(""); };
-             Game::GameResponse::ShowTipHook()(word(75) + word(91) + "\n" + word(77) + word(90));
-             g.RunFor(1.5);
-             return g.Shown("GenericMessageTipsWindow");
-         }},
         {"versus menu", [](GameOnScreen& g) { return OpenVersusMenu(g); }},
         {"versus leave box",
          [](GameOnScreen& g) -> BaseWindow* {

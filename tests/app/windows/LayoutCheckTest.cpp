@@ -18,7 +18,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "framework/Localization/LocalizationManager.h"
 #include "table/BallController.h"
+#include "table/GameResponse.h"
 #include "table/TableDescription.h"
 #include "table/TableLook.h"
 #include "ui/Core/BaseWindow.h"
@@ -130,6 +132,16 @@ Box Grown(const Box& b, float by) {
     return {b.left - by, b.bottom - by, b.right + by, b.top + by};
 }
 
+/// The felt backdrop's wood frame: four pieces that together run round and past the whole screen.
+bool IsFramePiece(const UIWidget& widget) {
+    return widget.sceneObject().name().rfind("bg_wood_", 0) == 0;
+}
+
+bool SpansScreen(const Box& box, const Box& screen) {
+    return (box.left <= screen.left + kSlack && box.right >= screen.right - kSlack) ||
+           (box.bottom <= screen.bottom + kSlack && box.top >= screen.top - kSlack);
+}
+
 bool IsParked(const Box& box, const Box& screen) {
     const float far = screen.right - screen.left;
     return box.right < screen.left - far || box.left > screen.right + far || box.top < screen.bottom - far ||
@@ -213,9 +225,10 @@ TEST_P(LayoutCheckTest, EveryWidgetOnScreenNoEmptyRibbonAndTheClothClear) {
         const std::string cls = Engine::SimpleName(Engine::DemangledName(typeid(*window)));
         const std::vector<Drawn> drawn = DrawnWidgets(*window);
         for (const Drawn& d : drawn) {
-            // A backdrop (a modal mask, a full-screen picture) covers the screen on purpose; a widget
-            // parked a screen's width away is kept out of sight on purpose.
-            if (d.box.Covers(screen) || IsParked(d.box, screen)) continue;
+            // A backdrop (a modal mask, a full-screen picture, a band of the frame across the whole
+            // screen) runs past the edges on purpose; a widget parked a screen's width away is kept out of
+            // sight on purpose.
+            if (SpansScreen(d.box, screen) || IsFramePiece(*d.widget) || IsParked(d.box, screen)) continue;
             EXPECT_TRUE(d.box.Inside(screen))
                 << cls << " " << d.path << " " << d.box << " leaves the screen " << screen;
         }
@@ -287,6 +300,35 @@ TEST_P(LayoutCheckTest, OneCoinBarAndOneEnergyBarAtATime) {
         EXPECT_LE(shown.size(), 1u) << bar << " shown by " << ::testing::PrintToString(shown);
     }
 }
+
+class TipLayoutTest : public ::testing::TestWithParam<glm::ivec2> {};
+
+// The referee's tip when the groups are given, over the versus HUD: the player cards stay readable.
+TEST_P(TipLayoutTest, TheVersusGroupTipLeavesThePlayerCardsReadable) {
+    GameOnScreen game(GetParam(), 10);
+    ASSERT_TRUE(game.ready());
+    Game::GlobalData::SetShouldPlayGuideWhenPvP(false);
+    ASSERT_TRUE(game.PlayMode(GameMode::PlayWithAI));
+    auto word = [](int id) { return Game::LocalizationManager::GetWordMsgByID(id).value_or(""); };
+    Game::GameResponse::ShowTipHook()(word(75) + word(91) + "\n" + word(77) + word(90));
+    game.RunFor(1.5);
+    BaseWindow* hud = game.Shown("GamePlayMultiWindow");
+    BaseWindow* tip = game.Shown("GenericMessageTipsWindow");
+    ASSERT_TRUE(hud && tip);
+    const Box screen = ScreenBox();
+    int cards = 0;
+    for (const Drawn& t : DrawnWidgets(*tip)) {
+        EXPECT_TRUE(t.box.Inside(screen)) << t.path << " " << t.box;
+        for (const Drawn& d : DrawnWidgets(*hud)) {
+            if (d.path.find("player_status_") == std::string::npos) continue;
+            ++cards;
+            EXPECT_FALSE(t.box.Overlaps(d.box)) << t.path << " " << t.box << " covers " << d.path;
+        }
+    }
+    EXPECT_GT(cards, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenSize, TipLayoutTest, ::testing::ValuesIn(kScreenSizes));
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutCheckTest, ::testing::ValuesIn(AllParams()), ParamName);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/HeadlessHost.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Resources.h"
 #include "support/TempDir.h"
@@ -48,6 +50,27 @@ TEST(AudioClipTest, ClipsLoadByPathAndByFolderNamedByStem) {
     EXPECT_EQ(all[0]->name(), "GameMusic #2");
     EXPECT_EQ(all[1]->name(), "Hit_1 #1");
     Paths::SetPackagePath({});
+}
+
+// A clip read from a file holds no copy of it until it plays: its first play decodes the file as it is
+// then, so the sound is the file's, and a file gone bad by then plays nothing instead of garbage.
+TEST(AudioClipTest, AClipReadFromAFileDecodesTheFileAtItsFirstPlay) {
+    TempDir dir;
+    auto wav = AudioTest::SineWav(0.25);
+    dir.Put("beep.wav", std::string(wav.begin(), wav.end()));
+    dir.Put("gone.wav", std::string(wav.begin(), wav.end()));
+    auto beep = AudioClip::LoadFromFile((dir.path() / "beep.wav").string());
+    auto gone = AudioClip::LoadFromFile((dir.path() / "gone.wav").string());
+    ASSERT_NE(beep, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_NEAR(beep->length(), 0.25f, 0.001f);
+    dir.Put("gone.wav", "RIFF....WAVEjunk");
+
+    HeadlessHost host;
+    auto& audio = host.engine().AddModule<AudioModule>();
+    ASSERT_TRUE(audio.isOpen()) << "the dummy driver must open (SDL_AUDIODRIVER=dummy)";
+    EXPECT_NE(beep->Chunk(), nullptr);
+    EXPECT_EQ(gone->Chunk(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/core/HeadlessHost.h"
 #include "engine/core/Ref.h"
@@ -52,6 +55,108 @@ TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenAndStopsUpdates) {
     EXPECT_EQ(r.updates, before);
     parent.SetActive(true);
     EXPECT_EQ(Events().back(), "c.OnEnable");
+}
+
+// The active state is kept, not walked: every change of an ancestor's activity or of the parent
+// chain must reach the whole subtree, and a subtree that already agrees must keep its own state.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsActivationAndReparentingThroughTheSubtree) {
+    SceneObject& a = engine.CreateObject("a");
+    SceneObject& b = engine.CreateObject("b", &a);
+    SceneObject& c = engine.CreateObject("c", &b);
+    SceneObject& d = engine.CreateObject("d");
+    SceneObject& off = engine.CreateObject("off", &c);  // inactive itself throughout
+    off.SetActive(false);
+    auto& r = c.AddComponent<Recorder>("c");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool b, c;
+    };
+    const Case cases[] = {
+        {"root off", [&] { a.SetActive(false); }, false, false},
+        {"middle off under an inactive root", [&] { b.SetActive(false); }, false, false},
+        {"root on, middle still off", [&] { a.SetActive(true); }, false, false},
+        {"middle on", [&] { b.SetActive(true); }, true, true},
+        {"root off again", [&] { a.SetActive(false); }, false, false},
+        {"middle moved to an active root", [&] { b.SetParent(&d); }, true, true},
+        {"new root off", [&] { d.SetActive(false); }, false, false},
+        {"middle moved to the top", [&] { b.SetParent(nullptr); }, true, true},
+        {"leaf moved under the inactive root", [&] { c.SetParent(&a); }, true, false},
+        {"inactive root on", [&] { a.SetActive(true); }, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        EXPECT_EQ(b.activeInHierarchy(), k.b);
+        EXPECT_EQ(c.activeInHierarchy(), k.c);
+        EXPECT_EQ(r.isActiveAndEnabled(), k.c);
+        EXPECT_FALSE(off.activeInHierarchy());
+        EXPECT_EQ(engine.Find("c") != nullptr, k.c);
+    }
+    // Each switch of the leaf's state reached its component once.
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "c.OnEnable"), 5);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "c.OnDisable"), 4);
+    off.SetActive(true);
+    EXPECT_TRUE(off.activeInHierarchy());
+}
+
+/// Adds a recorder on a new object during its first fixed step.
+class FixedSpawner : public Component {
+public:
+    void FixedUpdate() override {
+        if (spawned) return;
+        spawned = &sceneObject().engine().CreateObject("late").AddComponent<Recorder>("late");
+    }
+    Recorder* spawned = nullptr;
+};
+
+// Start runs before a component's first Update wherever in the frame it was made, once, and waits
+// while its object is inactive.
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateWhereverTheComponentWasMade) {
+    auto& spawner = engine.CreateObject("s").AddComponent<FixedSpawner>();
+    SceneObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    auto& waiting = hidden.AddComponent<Recorder>("w");
+    host.Step(1, 0.05);  // holds fixed steps
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "late.Start"), 1);
+    EXPECT_EQ(spawner.spawned->updates, 1);  // started after the fixed steps, updated the same frame
+    EXPECT_EQ(waiting.updates, 0);
+    host.Step(2);
+    hidden.SetActive(true);
+    host.Step();
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "late.Start"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "w.Start"), 1);
+    EXPECT_EQ(waiting.updates, 1);
+}
+
+/// Has a hook for one phase only; the frame stops asking it for the other two.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+/// Inherits its Update from a class that has one.
+class InheritedUpdate : public Recorder {
+public:
+    InheritedUpdate() : Recorder("i") {}
+};
+
+// Components are asked each phase their class has a hook for, every frame, however many phases
+// they have no hook for.
+TEST_F(LifecycleTest, EachPhaseReachesTheComponentsWithAHookForIt) {
+    auto& late = engine.CreateObject("late").AddComponent<LateOnly>();
+    auto& inherited = engine.CreateObject("inherited").AddComponent<InheritedUpdate>();
+    host.Step(3, 0.05);  // two or three fixed steps a frame
+    EXPECT_EQ(late.lateUpdates, 3);
+    EXPECT_EQ(inherited.updates, 3);
+    EXPECT_EQ(inherited.lateUpdates, 3);
+    EXPECT_GE(inherited.fixedUpdates, 6);
+    late.SetEnabled(false);
+    late.SetEnabled(true);
+    host.Step(2);
+    EXPECT_EQ(late.lateUpdates, 5);
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesReportAbsent) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -57,6 +58,38 @@ TEST(UISpriteTest, SlicedSpritesKeepTheirBordersAndShrinkThemWhenTooSmall) {
     s.OnFill(g);
     EXPECT_EQ(g.QuadCount(), 6);  // the middle column vanished
     EXPECT_FLOAT_EQ(g.vertices[2].position.x, 0.f);
+}
+
+// A frame's hollow middle covers the whole inside of the widget: its quad is left out when it would
+// draw nothing, and kept as soon as one texel that filtering reaches from it is not transparent.
+TEST(UISpriteTest, ASlicedSpriteWithAHollowMiddleLeavesItsMiddleQuadOut) {
+    auto atlas = TestAtlas();
+    auto& rgba = atlas->texture()->rgba;
+    auto alpha = [&](int x, int y) -> std::uint8_t& {
+        return rgba[(static_cast<size_t>(y) * 100 + x) * 4 + 3];
+    };
+    auto fill = [&] {
+        UITest::World world;
+        UISprite& s = world.Widget<UISprite>("s", nullptr, {0, 0}, {400, 300});
+        s.SetAtlas(atlas);
+        s.SetSpriteName("frame");
+        s.SetType(UISprite::Type::Sliced);
+        UIGeometry g;
+        s.OnFill(g);
+        return g.QuadCount();
+    };
+    EXPECT_EQ(fill(), 9);  // an opaque middle is drawn
+    // The frame's middle is texels 10..29; filtering reaches 4 texels into the borders around it.
+    for (int y = 6; y < 34; ++y)
+        for (int x = 6; x < 34; ++x) alpha(x, y) = 0;
+    EXPECT_EQ(fill(), 8);
+    for (const auto& [x, y] : {std::pair{6, 20}, std::pair{33, 33}, std::pair{20, 20}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        alpha(x, y) = 1;
+        EXPECT_EQ(fill(), 9);
+        alpha(x, y) = 0;
+    }
+    EXPECT_EQ(fill(), 8);
 }
 
 TEST(UISpriteTest, FilledSpritesShowTheirShareAndPixelPerfectTakesTheSpriteSize) {

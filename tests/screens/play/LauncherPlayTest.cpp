@@ -31,7 +31,7 @@ LevelRun PlayLevel(const char* script, int frames) {
     const std::string path = std::string(POOL_TEST_SOURCE_DIR) + "/tests/screens/play/" + script;
     const std::string out = dir.str() + "/out.txt";
     const std::string command = "\"" + pool.string() + "\" --data-dir \"" + dir.str() +
-                                "\" --play 10001 --input \"" + path + "\" --frames " +
+                                "\" --play 10001 --input \"" + path + "\" --unpaced --frames " +
                                 std::to_string(frames) + " --width 640 --height 360 > \"" + out + "\" 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << Read(out);
     return {Read(out), Read(dir.path() / "prefs.json")};

@@ -3,6 +3,7 @@
 #include "data/DataInfoManager.h"
 #include "data/GlobalData.h"
 #include "data/JsonRead.h"
+#include "engine/ui/UILabel.h"
 #include "framework/MsgEvent/MessageCenter.h"
 #include "framework/Routine/GameSystem.h"
 #include "match/GameHelper.h"
@@ -12,6 +13,7 @@
 #include "screens/play/GamePlayWindowBase.h"
 #include "screens/play/GoBackToLastRoundWindow.h"
 #include "screens/play/NumEffWindow.h"
+#include "screens/play/PlayScreens.h"
 #include "screens/play/Quit_or_Reset_RemindWindow.h"
 #include "screens/play/ScorePanel.h"
 #include "screens/play/StarEff.h"
@@ -19,6 +21,7 @@
 #include "screens/results/GameLoseTryAgainWindow.h"
 #include "screens/results/GameLoseWindow.h"
 #include "screens/results/ResultTemplates.h"
+#include "tests/screens/common/PlayedTable.h"
 #include "tests/screens/common/ScreensFixture.h"
 #include "ui/Core/UITools.h"
 
@@ -292,6 +295,16 @@ TEST_F(LoseChainTest, TheLoseWindowShowsTheCostOnlyWhenPaidAndGoesOnToTryAgain) 
         Engine::SceneObject* cost = lose->gameObject()->FindChild("bg/sp_energy_cost");
         ASSERT_NE(cost, nullptr);
         EXPECT_EQ(cost->activeSelf(), c.paidEntry);
+        // The text that says the energy was spent shows only when it was.
+        EXPECT_EQ(lose->gameObject()->FindChild("bg/bg_content/label_content")->activeSelf(), c.paidEntry);
+        EXPECT_EQ(lose->gameObject()->FindChild("bg/bg_content/label_content_free")->activeSelf(),
+                  !c.paidEntry);
+        // The energy bar's "+" opens the energy shop, as on the try-again window.
+        int shops = 0;
+        Game::MatchHooks::Get().showEnergyShop = [&shops] { ++shops; };
+        Tap(*Game::UI::Core::UITools::FindDeepChild(lose->gameObject(), "btn_add_energy"));
+        EXPECT_EQ(shops, 1);
+        EXPECT_TRUE(lose->IsShown());
         if (c.backKey) {
             lose->OnClickAndroidBack();
         } else {
@@ -307,6 +320,41 @@ TEST_F(LoseChainTest, TheLoseWindowShowsTheCostOnlyWhenPaidAndGoesOnToTryAgain) 
         UIManager::Instance()->HideWindow<GameLoseTryAgainWindow>(false);
         RunFor(0.5);
     }
+}
+
+TEST_F(LoseChainTest, ThePaidReliveGivesTheTableTheAllowanceTheOfferShows) {
+    // A time level of 2 s and 3 cues runs out on the real table; the offer shows the configured +45 s
+    // (and 2 cues) for 40 coins, and paying gives the table exactly that, not the level's budget.
+    const Game::Json::Value rules = Game::Json::ParseWithBomRetry(
+        R"({"Levelinfo": [{"c_id": 10001, "c_stage_id": 1, "c_levelType": 1, "c_turn": 3, "c_time": 2,)"
+        R"( "c_star1": 100, "c_star2": 200, "c_star3": 300, "c_pocketDouble": [], "c_pocketDead": [],)"
+        R"( "c_pocketIce": []}]})");
+    Game::DataMgr& data = *Game::DataMgr::Instance();
+    data.GameLevelSetInfo().InitLevelSetInfo(&rules);
+    const Game::Json::Value economy = Game::Json::ParseWithBomRetry(
+        R"({"Configdata": [{"c_adtl": "1.99", "c_tlmax": 5, "c_gold": "100", "c_relive": 40, "c_rnum": 2,)"
+        R"( "c_rtime": 45}]})");
+    data.GamePlayerInfo().InitPlayerInfo(&economy);
+    Game::Screens::PlayScreens::Install();
+    ScreensTest::PlayedTable table(engine(), GameMode::PlayAlone,
+                                   {{0, 0, -6.f, 0.f}, {1, 1, 2.f, 2.f}, {2, 8, 0.f, -2.f}}, 10001, 3, 2);
+    RunFor(3.5);  // the clock runs out at 2 s; the offer opens a second later
+    ASSERT_TRUE(table.Data().isEnd);
+    auto* relive = UIManager::Instance()->GetWindow<GameLoseReliveWindow>(false, false);
+    ASSERT_NE(relive, nullptr);
+    ASSERT_TRUE(relive->IsShown());
+    RunFor(0.5);
+    const auto* amount =
+        relive->gameObject()->FindChild("bg/label_relive_reward")->GetComponent<Engine::UI::UILabel>();
+    ASSERT_NE(amount, nullptr);
+    EXPECT_NE(amount->text().find("00:45"), std::string::npos) << amount->text();
+    Tap(*relive->gameObject()->FindChild("bg/btn_cost_coin"));
+    EXPECT_EQ(data.GamePlayerInfo().PlayerHealth(), 60);
+    EXPECT_FALSE(table.Data().isEnd);
+    EXPECT_EQ(table.Data()._cuePlayTime, 45);
+    EXPECT_EQ(table.Data().cueNumber, 2);
+    RunFor(1.2);
+    EXPECT_EQ(table.Data()._cuePlayTime, 44) << "the granted seconds run";
 }
 
 TEST_F(LoseChainTest, ReliveForCoinsChargesOnlyWhenTheTableRelives) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIProgressBar.h"
+#include "framework/Routine/GameSystem.h"
+#include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
+#include "screens/play/GameMenuMultiWindow.h"
 #include "screens/play/GamePlayMultiWindow.h"
 #include "screens/play/GameRoleStatus.h"
+#include "tests/screens/common/PlayedTable.h"
 #include "tests/screens/common/ResultsFixture.h"
+#include "ui/Generic/GenericMessageBoxWindow.h"
 
 namespace {
 
@@ -137,6 +142,80 @@ TEST_F(VersusHudTest, TheVersusListenerDrivesTheHudThroughTheFacade) {
     round->currentID = 1;
     facade->OnStartRound.Invoke(round);
     EXPECT_TRUE(hud->GetRoleStatus(0)->isCurrentTurn());
+}
+
+TEST_F(VersusHudTest, TheCardsOfTheRealTableShowEachGroupAndTheBlackOnlyAsTheLastTarget) {
+    // All fifteen balls apart from each other; player 1 takes the solids by potting ball 1.
+    std::vector<Game::BallInfo> balls{{0, 0, -9.f, 0.f}};
+    for (int id = 1; id <= 15; ++id)
+        balls.push_back({id == 8  ? 2
+                         : id < 8 ? 1
+                                  : -1,
+                         id, -4.f + 2.f * static_cast<float>((id - 1) % 5),
+                         -4.f + 3.f * static_cast<float>((id - 1) / 5)});
+    Windows().ShowWindow<GamePlayMultiWindow>();
+    ScreensTest::PlayedTable table(engine(), GameMode::PlayWithAI, balls);
+    Step(3);
+    ASSERT_NE(table.Referee(), nullptr);
+    auto* hud = Windows().GetWindow<GamePlayMultiWindow>(false, false);
+    ASSERT_NE(hud, nullptr);
+    table.Data().isFirsTime = false;
+    table.Stroke(1, {1});  // the next round starts: the groups are on the cards
+    EXPECT_EQ(Shown(hud->GetRoleStatus(0)), (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Shown(hud->GetRoleStatus(1)), (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
+    for (int id = 2; id <= 7; ++id) table.Stroke(id, {id});
+    EXPECT_EQ(Shown(hud->GetRoleStatus(0)), (std::vector<int>{8})) << "the black, now the target";
+    EXPECT_EQ(Shown(hud->GetRoleStatus(1)), (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
+}
+
+TEST_F(VersusHudTest, TheVersusHudsMenuButtonOpensTheVersusMenuWhoseRestartStartsTheMatchAgain) {
+    std::vector<Game::SceneType> loads;
+    Game::SceneLoader::onBeforeLoadScene() += Game::Delegate<void(Game::SceneType)>::FromLambda(
+        this, "loads", [&loads](Game::SceneType type) { loads.push_back(type); });
+    const struct {
+        GameMode mode;
+        const char* answer;  ///< the menu button that closes the menu: "back" is the back key
+    } cases[] = {{GameMode::PlayWithAI, "btn_reset"},
+                 {GameMode::PlayWithPlayer, "btn_reset"},
+                 {GameMode::PlayWithAI, "back"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " " + std::to_string(static_cast<int>(c.mode)));
+        Game::GlobalData::playMode = c.mode;
+        loads.clear();
+        Engine::SceneObject& scene = engine().CreateObject("GameScene");
+        ASSERT_NE(Game::GameListener::Create(&scene, c.mode), nullptr);
+        auto* hud = Windows().ShowWindow<GamePlayMultiWindow>();
+        RunFor(0.3);
+        Engine::SceneObject* button = hud->gameObject()->FindChild("Anchor_TopLeft/btn_menu");
+        ASSERT_NE(button, nullptr);
+        Tap(*button);
+        RunFor(0.5);
+        auto* menu = Windows().GetWindow<Game::Screens::GameMenuMultiWindow>(false, false);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->IsShown());
+        EXPECT_EQ(Windows().GetWindow<Game::Screens::GameMenuWindow>(false, false), nullptr);
+        EXPECT_EQ(Engine::Time::timeScale(), 0.f);
+        if (std::string(c.answer) == "back") {
+            PressBack();  // the menu's own: it plays on, and nothing asks to leave
+            RunFor(0.5);
+            EXPECT_FALSE(menu->IsShown());
+            EXPECT_EQ(Engine::Time::timeScale(), 1.f);
+            EXPECT_EQ(Windows().GetWindow<Game::UI::Generic::GenericMessageBoxWindow>(false, false), nullptr);
+            EXPECT_TRUE(loads.empty());
+        } else {
+            Tap(*menu->gameObject()->FindChild(std::string("bg/") + c.answer));
+            EXPECT_EQ(loads, (std::vector<Game::SceneType>{Game::SceneType::Game})) << "a new match";
+            EXPECT_EQ(Game::GlobalData::playMode, c.mode);
+        }
+        Windows().HideWindow<Game::Screens::GameMenuMultiWindow>(false);
+        Windows().HideWindow<GamePlayMultiWindow>(false);
+        engine().Destroy(&scene);
+        Game::GameSystem::Instance()->ResumeGame();
+        Step();
+    }
+    Game::SceneLoader::onBeforeLoadScene().Remove(
+        Game::Delegate<void(Game::SceneType)>::FromLambda(this, "loads", [](Game::SceneType) {}));
+    Game::GlobalData::playMode = GameMode::PlayAlone;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
 #include "screens/results/GameWinMultiWindow.h"
+#include "support/LogCapture.h"
+#include "tests/screens/common/PlayedTable.h"
 #include "tests/screens/common/ResultsFixture.h"
 
 namespace {
@@ -23,13 +25,21 @@ protected:
             Game::Delegate<void(Game::SceneType)>::FromLambda(this, "loads", [](Game::SceneType) {}));
     }
 
-    /// The versus listener's way: the end record under "info" through the result window slot.
+    /// A match played out on the real table, whose referee and versus listener open the window with
+    /// the table's own end record.
     GameWinMultiWindow* End(GameMode mode, bool localWon) {
-        Game::GlobalData::playMode = mode;
-        auto info = std::make_shared<Game::LevelEndInfo>();
-        info->isWin = localWon;
-        Game::MatchHooks::Get().showResultWindow("GameWinMultiWindow", info);
-        Step();
+        if (m_Table) {
+            m_Table->Dispose(engine());
+            Step();
+        }
+        m_Table = std::make_unique<ScreensTest::PlayedTable>(
+            engine(), mode,
+            std::vector<Game::BallInfo>{
+                {0, 0, -9.f, 0.f}, {1, 1, 5.f, 2.f}, {-1, 9, 5.f, -2.f}, {2, 8, 9.f, -5.f}});
+        Step(3);
+        if (!m_Table->Referee()) return nullptr;
+        m_Table->PlayToEnd(localWon);
+        RunFor(1.1);  // the listener opens the result a second after the end
         return Windows().GetWindow<GameWinMultiWindow>(false, false);
     }
     static Engine::SceneObject* Part(Role* card, const char* path) {
@@ -54,19 +64,41 @@ protected:
 
     std::vector<Game::SceneType> loads;
     int adverts = 0;
+    std::unique_ptr<ScreensTest::PlayedTable> m_Table;
 };
 
-TEST_F(VersusResultTest, TheLocalPlayerIsLeftAndTheOpponentWinsWhenTheLocalPlayerLoses) {
-    Game::LevelEndInfo info;
-    info.isWin = true;
-    auto roles = GameWinMultiWindow::RolesOf(info);
-    ASSERT_EQ(roles.size(), 2u);
-    EXPECT_TRUE(roles[0].isLocal && roles[0].isWin);
-    EXPECT_TRUE(!roles[1].isLocal && !roles[1].isWin);
-    info.isWin = false;
-    roles = GameWinMultiWindow::RolesOf(info);
-    EXPECT_FALSE(roles[0].isWin);
-    EXPECT_TRUE(roles[1].isWin);
+TEST_F(VersusResultTest, TheCardsNameThePlayerTheRefereeDeclaredTheWinner) {
+    const struct {
+        GameMode mode;
+        bool localWins;
+        const char* winner;
+    } cases[] = {{GameMode::PlayWithAI, true, "You"},
+                 {GameMode::PlayWithAI, false, "Computer"},
+                 {GameMode::PlayWithPlayer, true, "You"},
+                 {GameMode::PlayWithPlayer, false, "Player 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        TestSupport::LogCapture log;
+        GameWinMultiWindow* w = End(c.mode, c.localWins);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->IsShown());
+        EXPECT_EQ(w->leftRole()->isWin, c.localWins);
+        EXPECT_EQ(w->rightRole()->isWin, !c.localWins);
+        ExpectLoser(c.localWins ? w->rightRole() : w->leftRole());
+        EXPECT_EQ(log.Count(std::string("ShowResult() : the winner is ") + c.winner), 1);
+        Windows().HideWindow<GameWinMultiWindow>(false);
+        Step();
+    }
+}
+
+TEST_F(VersusResultTest, ARecordWithoutPlayersHasNoWinner) {
+    Game::GlobalData::playMode = GameMode::PlayWithAI;
+    Game::MatchHooks::Get().showResultWindow("GameWinMultiWindow", std::make_shared<Game::LevelEndInfo>());
+    Step();
+    GameWinMultiWindow* w = Windows().GetWindow<GameWinMultiWindow>(false, false);
+    ASSERT_NE(w, nullptr);
+    ExpectLoser(w->leftRole());
+    ExpectLoser(w->rightRole());
 }
 
 TEST_F(VersusResultTest, AWinFadesInThenTheWinnersCardRevealsItself) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/Scene/SceneLoader.h"
 #include "match/GameListener.h"
+#include "screens/lobby/LevelDetailWindow.h"
+#include "screens/lobby/LobbyTemplates.h"
 #include "screens/results/GameWinWindow.h"
 #include "tests/screens/common/ResultsFixture.h"
 
@@ -88,6 +91,36 @@ TEST_F(WinWindowTest, NextAfterTheLastLevelLeavesToTheLevelList) {
     RunFor(0.5);
     EXPECT_FALSE(w->IsShown());
     EXPECT_EQ(lobbies, (std::vector<Game::MatchHooks::LobbyShow>{Game::MatchHooks::LobbyShow::LevelList}));
+}
+
+TEST_F(WinWindowTest, NextOpensTheNextLevelsDetailsWhosePlaySpendsTheEnergy) {
+    const std::string layouts =
+        R"([{"id":10002,"balls":[{"ballType":0,"ballId":0,"posX":0,"posZ":0},)"
+        R"({"ballType":2,"ballId":8,"posX":1,"posZ":1}],"CueRound":1,"Cuetime":0,"CueNumber":4,"CueScore":0}])";
+    Game::DataInfoManager::Instance()->ParseData(std::vector<uint8_t>(layouts.begin(), layouts.end()));
+    Game::Screens::LobbyTemplates::Register();
+    std::vector<Game::SceneType> loads;
+    Game::SceneLoader::onBeforeLoadScene() += Game::Delegate<void(Game::SceneType)>::FromLambda(
+        this, "loads", [&loads](Game::SceneType type) { loads.push_back(type); });
+    SetEnergy(3);
+    GameWinWindow* w = Win(500, 1, 10001);
+    RunFor(1.6);
+    Tap(*w->gameObject()->FindChild("bg/btn_next"));
+    RunFor(0.5);
+    EXPECT_FALSE(w->IsShown());
+    auto* detail = Windows().GetWindow<Game::Screens::LevelDetailWindow>(false, false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsShown());
+    EXPECT_EQ(detail->levelId(), 10002);
+    EXPECT_TRUE(loads.empty()) << "the details first, not the level";
+    EXPECT_EQ(Energy(), 3);
+    Tap(*detail->gameObject()->FindChild("bg/btn_play"));
+    RunFor(0.5);
+    EXPECT_EQ(loads, std::vector<Game::SceneType>{Game::SceneType::Game});
+    EXPECT_EQ(Energy(), 2);
+    EXPECT_EQ(Game::DataMgr::Instance()->GameLevelInfo()->id, 10002);
+    Game::SceneLoader::onBeforeLoadScene().Remove(
+        Game::Delegate<void(Game::SceneType)>::FromLambda(this, "loads", [](Game::SceneType) {}));
 }
 
 }  // namespace

@@ -68,6 +68,30 @@ TEST_F(LobbyPopupsTest, AnUnknownLanguageCodeShowsError) {
     EXPECT_EQ(Text(settings, "bg/btn_Language/Label"), "中文");
 }
 
+TEST_F(LobbyPopupsTest, ALanguageWithoutWordsIsKeptAsEnglishSoTheSettingsAndTheListNameIt) {
+    // The engine's "unknown" system language (42) of a headless start, and a saved code whose table the
+    // package no longer has (14): English shows, and is what the profile keeps.
+    for (int code : {42, 14}) {
+        SCOPED_TRACE(code);
+        player().SetGameLanguage(6);
+        player().SetGameLanguage(code);
+        EXPECT_EQ(player().GameLanguage(), 10);
+        SettingWindow* settings = Show<SettingWindow>();
+        EXPECT_EQ(Text(settings, "bg/btn_Language/Label"), "English");
+        TapAt(settings, "bg/btn_Language");
+        auto* languages = Game::UI::UIManager::Instance()->GetWindow<LanguageWindow>();
+        ASSERT_NE(languages, nullptr);
+        std::vector<int> marked;
+        for (auto* item : languages->items())
+            if (item->sceneObject().FindChild("selectBg/select_icon")->activeSelf())
+                marked.push_back(item->id);
+        EXPECT_EQ(marked, std::vector<int>{10});
+        Game::UI::UIManager::Instance()->HideWindow<LanguageWindow>(false);
+        Game::UI::UIManager::Instance()->HideWindow<SettingWindow>(false);
+        Step(2);
+    }
+}
+
 TEST_F(LobbyPopupsTest, SwitchesShowTheStoredSettingsAndStoreATap) {
     Game::GlobalData::SetIsBGMEnable(false);
     SettingWindow* settings = Show<SettingWindow>();
