@@ -147,6 +147,8 @@ void RegisterLobbyPopups() {
     };
     screen.sendGetCoin = &Game::StatisticsHelper::SendGetCoin;
     screen.sendUseCoin = &Game::StatisticsHelper::SendUseCoin;
+    screen.sendRelive = &Game::StatisticsHelper::SendRelive;
+    screen.sendReliveType = &Game::StatisticsHelper::SendReliveType;
     screen.gotoComment = [] {
         const auto& package = Game::Native::NativePlatform::Get().packageName;
         if (package) Game::StoreLinks::Open(Game::StoreLinks::DetailsPage(package()));
@@ -207,6 +209,11 @@ void RegisterGameScenes(Engine::Engine& engine) {
     RegisterTablePlay();
     RegisterResultScreens();
     RegisterGuide();
+    // Every scene holds a publisher facade: the start-up's is kept for the process, each later scene's
+    // removes itself on waking (there is one facade per process).
+    Game::Scene::SceneHooks::Get().buildSceneObjects = [](Engine::Engine& e) {
+        e.CreateObject("TarvoSdk").AddComponent<::TarvoSdk>();
+    };
     // The start-up reaches the advert and statistics listeners through the framework's seam. The
     // native bridge stays unbound: no native activity exists on the desktop.
     Game::PlatformServices::Install(std::make_unique<Game::PlatformServicesImpl>());

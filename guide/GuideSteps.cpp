@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TemplateRegistry.h"
 #include "engine/ui/UIAnchor.h"
@@ -34,11 +36,17 @@ SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnc
     return a;
 }
 
-/// A pointing marker whose tip is at the object's origin: a glow and an arrow coming down onto it.
-SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos) {
+/// A pointing marker whose tip is at the object's origin: a glow and an arrow coming down onto it, or
+/// up onto it for a target at the screen's top edge.
+SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::vec2 pos,
+                  bool fromBelow = false) {
     SceneObject& hand = kit.Object(name, parent, pos);
     kit.Sprite(hand, "glow", "Common", "glow", {0, 0}, {110, 110}, 20).SetAlpha(0.8f);
-    kit.Sprite(hand, "sp_hand", "Common", "arrow_down", {0, 56}, {84, 84}, 21).SetColor(kHighlight);
+    auto& arrow =
+        kit.Sprite(hand, "sp_hand", "Common", "arrow_down", {0, fromBelow ? -56.f : 56.f}, {84, 84}, 21);
+    arrow.SetColor(kHighlight);
+    if (fromBelow)
+        arrow.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.f), glm::vec3(0, 0, 1)));
     hand.SetActive(false);  // the step shows it where it points
     return hand;
 }
@@ -46,10 +54,12 @@ SceneObject& Hand(TemplateKit& kit, SceneObject& parent, const char* name, glm::
 /// Where the step's bubble points, in the step's own template (design units, 1920 x 1080).
 glm::vec2 BubbleMarker(int id) {
     switch (id) {
+        // The spin panel's ball lies at (0, -20), 440 across: the arrow ends just past the hand's glow
+        // on the target zone, above the bottom mark (draw) or below the top mark (follow).
         case 20012:
-            return {-560.f, 80.f};  // above the marker: left of the spin ball
+            return {0.f, -158.f};
         case 20017:
-            return {-560.f, -40.f};  // below the marker
+            return {0.f, 118.f};
         case 20023:
         case 20028:
             return {0.f, 230.f};  // above the marker: the upper half of the table
@@ -67,6 +77,7 @@ void BuildStep(SceneObject& root, int id) {
     Engine::UI::UISprite& line = kit.Sprite(root, "line_indicate", "Common", "white", {0, 0}, {10, 8}, 5);
     line.SetRawPivot(Engine::UI::UIWidget::Pivot::Left);
     line.SetColor(Color(1.f, 1.f, 1.f, 0.85f));
+    line.sceneObject().SetActive(false);  // only the aim steps draw it, once they have measured it
     SceneObject& arrow =
         kit.Sprite(root, "arrow", "Common", "arrow_right", {0, 0}, {48, 48}, 6).sceneObject();
     arrow.SetActive(false);
@@ -77,10 +88,13 @@ void BuildStep(SceneObject& root, int id) {
     SceneObject& top = Anchor(kit, root, "Anchor_Top", UIAnchor::Side::Top);
     kit.Object("pos_bubble", top, {-6, -118});  // under the clock or cue counter
     SceneObject& right = Anchor(kit, root, "Anchor_Right", UIAnchor::Side::Right);
-    kit.Object("pos_bubble", right, {-236, -60});  // left of the power arm
-    Hand(kit, right, "hand", {-420, -40});         // on the spin panel's mask, right of the ball
+    // The closing steps point at the spin panel's mask right of the ball, where their hand is, with the
+    // bubble left of the glow; the others point at the power arm.
+    const bool closing = id == 20013 || id == 20018;
+    kit.Object("pos_bubble", right, closing ? glm::vec2{-370, -40} : glm::vec2{-236, -60});
+    Hand(kit, right, "hand", {-300, -40});  // clear of the ball and of the power arm
     SceneObject& topRight = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
-    Hand(kit, topRight, "hand", {-96, -84});
+    Hand(kit, topRight, "hand", {-96, -84}, true);  // the spin button sits at the top edge
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ std::string Word(int id) {
     return LocalizationManager::GetWordMsgByID(id).value_or("");
 }
 
+/// The referee's tip is shown as lines: each call adds one below the others (an empty one adds none).
+void AddTipLine(std::string& tip, const std::string& line) {
+    if (line.empty()) return;
+    if (!tip.empty()) tip += '\n';
+    tip += line;
+}
+
 bool Empty(const CueControlPVP::BallList* list) {
     return !list || list->empty();
 }
@@ -302,7 +309,7 @@ void CueControlPVP::OnBallHitEnter(BallController* ball, const std::string& laye
 // ---------------------------------------------------------------- judging
 
 void CueControlPVP::AddWord(int wordId) {
-    pvpData->tip += Word(wordId);
+    AddTipLine(pvpData->tip, Word(wordId));
 }
 
 void CueControlPVP::OnRoundMoment() {
@@ -433,8 +440,8 @@ bool CueControlPVP::CheckBallGroup(const BallList* L, const BallList* H) {
     shooter->CheckBallGroup(own, solids);
     if (other) other->CheckBallGroup(others, !solids);
     pvpData->ensureBallGroup = true;
-    pvpData->tip += shooter->Name() + Word(solids ? 91 : 90) + "\n" +
-                    (other ? other->Name() : std::string()) + Word(solids ? 90 : 91);
+    AddTipLine(pvpData->tip, shooter->Name() + Word(solids ? 91 : 90));
+    AddTipLine(pvpData->tip, (other ? other->Name() : std::string()) + Word(solids ? 90 : 91));
     return true;
 }
 
@@ -445,8 +452,8 @@ void CueControlPVP::ChangeOwner() {
     const int next = pvpData->CurrentID() == 1 ? 2 : 1;
     pvpData->SetCurrentID(next);
     pvpData->SetCurrentPlayer(pvpData->Player(next));
-    pvpData->tip +=
-        "\n" + TurnText(pvpData->CurrentPlayer() ? pvpData->CurrentPlayer()->Name() : std::string());
+    AddTipLine(pvpData->tip,
+               TurnText(pvpData->CurrentPlayer() ? pvpData->CurrentPlayer()->Name() : std::string()));
 }
 
 bool CueControlPVP::CheckGameEnd() {

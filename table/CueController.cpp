@@ -20,6 +20,7 @@
 #include "framework/Localization/LocalizationManager.h"
 #include "framework/ObjPool/PoolHelper.h"
 #include "framework/Sound/SoundManager.h"
+#include "table/AimPictureView.h"
 #include "table/BallCheckers.h"
 #include "table/BallController.h"
 #include "table/BallPivotController.h"
@@ -500,6 +501,14 @@ void CueController::DrawAmiLine() {
         data.HasLine_SrcBall = false;
         data.HasLine_CollideBall = false;
         data.style = BallAimStyle::Warning;
+    }
+    // Every picture of the aim (the table's own, the play screen's) ends its paths at the table's outer
+    // edge: a path leaving through a pocket's mouth would otherwise run on over the rails and the floor.
+    if (d->tableHalfSize.x > 0.f && d->tableHalfSize.y > 0.f) {
+        data.LineEnd_SrcBall =
+            AimPictureView::ClipToTable(data.LineStart_SrcBall, data.LineEnd_SrcBall, d->tableHalfSize);
+        data.LineEnd_CollideBall = AimPictureView::ClipToTable(data.LineStart_CollideBall,
+                                                               data.LineEnd_CollideBall, d->tableHalfSize);
     }
     Fire(&GameResponse::OnDrawLineAndSphere, static_cast<const IBallAimData&>(data));
 }

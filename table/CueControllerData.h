@@ -68,6 +68,9 @@ public:
     Engine::SceneObject* StartCube = nullptr;
     Engine::SceneObject* MoveCube = nullptr;
     Engine::SceneObject* collisionSphere = nullptr;
+    /// Half the table's outer size on x and z about the origin: the aim picture's lines end there
+    /// (zero: they are not cut).
+    glm::vec2 tableHalfSize{0.f};
     CueForce* cueVerticalControll = nullptr;
     Engine::SceneObject* CueUI = nullptr;
     Engine::SceneObject* centerPoint = nullptr;

@@ -162,6 +162,7 @@ std::optional<PlayTable> TableBuilder::Build(Engine::Engine& engine, const Table
     picture.Build();
     picture.SetTableHalfSize(TableLook::OuterHalfSize(d));
     data.collisionSphere = picture.ghost();
+    data.tableHalfSize = TableLook::OuterHalfSize(d);
 
     // ---- pockets: a trigger a ball's centre reaches inside the mouth, drop path, aim point
     for (size_t i = 0; i < d.pockets.size() && i < look.pockets.size(); ++i) {

@@ -95,10 +95,11 @@ void BuildMessageTips(SceneObject& root) {
     root.AddComponent<Engine::UI::UIPanel>();
     SceneObject& bottomRight = kit.Object("Anchor_BottomRight", root);
     bottomRight.AddComponent<Engine::UI::UIAnchor>().side = Engine::UI::UIAnchor::Side::BottomRight;
-    SceneObject& pos = kit.Object("pos_tip", bottomRight, {-330, 150});
+    SceneObject& pos =
+        kit.Object("pos_tip", bottomRight, {-Generic::GenericMessageTipsWindow::kCornerInset, 150});
     SceneObject& topCenter = kit.Object("Anchor_TopCenter", root);
     topCenter.AddComponent<Engine::UI::UIAnchor>().side = Engine::UI::UIAnchor::Side::Top;
-    kit.Object("pos_tip", topCenter, {0, -130});
+    kit.Object("pos_tip", topCenter, {0, -Generic::GenericMessageTipsWindow::kTopInset});
     SceneObject& bg = kit.Sprite(pos, "bg_tip", "Common", "panel_dark", {}, {520, 96}, 0, true).sceneObject();
     UILabel& label = kit.Label(bg, "label_tip", "", {0, 2}, 36, 2);
     label.SetFontStyle(FontStyle::Bold);

@@ -31,6 +31,7 @@ void RegisterScenes(Engine::Engine& engine) {
         const bool game = type == SceneType::Game;
         engine.RegisterScene(name, [name, game](Engine::Engine& e) {
             e.CreateObject("[" + name + "]").AddComponent<SceneDriver>();
+            if (SceneHooks::Get().buildSceneObjects) SceneHooks::Get().buildSceneObjects(e);
             if (game && SceneHooks::Get().buildGameTable) SceneHooks::Get().buildGameTable(e);
         });
     }

@@ -65,6 +65,8 @@ struct SceneHooks {
     std::function<Engine::Component*(Engine::SceneObject& go, GameMode mode)> createGameListener;
     /// Builds the table into the game scene as it loads (the table layer fills it; empty: no table).
     std::function<void(Engine::Engine& engine)> buildGameTable;
+    /// Adds the objects every scene holds as it loads (the publisher's facade; empty: none).
+    std::function<void(Engine::Engine& engine)> buildSceneObjects;
     /// The process-wide player listener, once at start-up.
     std::function<void()> initGlobalPlayerListener;
 

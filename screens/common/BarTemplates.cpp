@@ -1,9 +1,15 @@
 #include "screens/common/BarTemplates.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "screens/common/CoinBar.h"
 #include "screens/common/EnergyBar.h"
 #include "screens/common/TemplatePalette.h"
+#include "screens/shops/FreeCoinButton.h"
 #include "ui/Core/TemplateKit.h"
 
 namespace Game::Screens {
@@ -11,6 +17,7 @@ namespace Game::Screens {
 namespace {
 
 using Palette::kPale;
+using Palette::kYellow;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
@@ -47,6 +54,27 @@ SceneObject& BarTemplates::BuildEnergyBar(TemplateKit& kit, SceneObject& parent,
     kit.Label(recover, "Label", "00:00", {0, 2}, 28, 22).SetColor(kPale);
     bar.AddComponent<EnergyBar>();
     return bar;
+}
+
+SceneObject& BarTemplates::BuildFreeCoinButton(TemplateKit& kit, SceneObject& parent, glm::vec2 pos,
+                                               int depth) {
+    SceneObject& b = kit.Sprite(parent, "btn_freecoins", "Common", "btn_purple", pos, {330, 104}, depth, true)
+                         .sceneObject();
+    b.AddComponent<Engine::UI::UIBoxCollider>();
+    b.AddComponent<Engine::UI::UIButton>();
+    kit.Sprite(b, "icon", "Common", "icon_play", {-118, 5}, {56, 56}, depth + 2);
+    TemplateKit::Bold(
+        TemplateKit::Localize(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2), 30011));
+    TemplateKit::Bold(
+        TemplateKit::Localize(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2), 30010));
+    SceneObject& cooling = kit.Object("label_free_coin_cooling", b);
+    TemplateKit::Bold(TemplateKit::Localize(kit.Label(cooling, "Label", "", {26, 5}, 34, depth + 2),
+                                            FreeCoinButton::kCoolingWord, std::vector<std::string>{"00:00"}))
+        .SetColor(kYellow);
+    b.FindChild("label_free_coin_ready")->SetActive(false);
+    cooling.SetActive(false);
+    b.AddComponent<FreeCoinButton>();
+    return b;
 }
 
 }  // namespace Game::Screens

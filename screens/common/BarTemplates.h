@@ -1,6 +1,7 @@
 #pragma once
-// The coin and energy bars that windows put in their corners, built in code from the package's atlases.
-// Every window builds its bars here, so a counter looks and reads the same on every screen.
+// The coin and energy bars that windows put in their corners and the free-coin video button, built in code
+// from the package's atlases. Every window builds its bars here, so a counter looks and reads the same on
+// every screen.
 #include <glm/glm.hpp>
 
 namespace Engine {
@@ -22,6 +23,10 @@ public:
     /// countdown row "energy_recover/Label", with an EnergyBar on it.
     static Engine::SceneObject& BuildEnergyBar(UI::Core::TemplateKit& kit, Engine::SceneObject& parent,
                                                glm::vec2 pos);
+    /// "btn_freecoins" under `parent`: the video button with its not-ready, ready and cooling labels and a
+    /// FreeCoinButton on it.
+    static Engine::SceneObject& BuildFreeCoinButton(UI::Core::TemplateKit& kit, Engine::SceneObject& parent,
+                                                    glm::vec2 pos, int depth);
 };
 
 }  // namespace Game::Screens

@@ -1,5 +1,7 @@
 #include "screens/common/CoinBar.h"
 
+#include "screens/common/BarCover.h"
+
 #include <string>
 
 #include "data/DataMgr.h"
@@ -14,6 +16,7 @@ using ChangeHandler = Delegate<void(int, int)>;
 }
 
 void CoinBar::Awake() {
+    BarCover::Follow();
     m_Data = DataMgr::Instance();
     if (DataMgr* data = m_Data.Get())
         data->GamePlayerInfo().PlayerInfoChange.Add(ChangeHandler::Bind(this, &CoinBar::OnPlayerInfoChange));

@@ -1,5 +1,7 @@
 #include "screens/common/EnergyBar.h"
 
+#include "screens/common/BarCover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,6 +24,7 @@ void SetLabel(Engine::SceneObject* go, const std::string& text) {
 }  // namespace
 
 void EnergyBar::Awake() {
+    BarCover::Follow();
     m_EnergyRecoverRoot = sceneObject().FindChild("energy_recover");
     if (m_EnergyRecoverRoot) m_EnergyRecoverRoot->SetActive(false);
     m_Data = DataMgr::Instance();

@@ -30,6 +30,9 @@ struct ScreenServices {
     /// Analytics: coins got (type 0: free video) and coins spent (type 1: energy).
     std::function<void(int coins, int type)> sendGetCoin;
     std::function<void(int coins, int type)> sendUseCoin;
+    /// Analytics: a level relived for coins, and how a relive offer ended (0 video, 1 coins, 2 declined).
+    std::function<void(int levelId)> sendRelive;
+    std::function<void(int levelId, int reliveType)> sendReliveType;
     /// The contact e-mail and the store's rating page.
     std::function<void()> gotoEmailContactUs;
     std::function<void()> gotoComment;

@@ -32,6 +32,12 @@ std::string Price(float dollars) {
     return text;
 }
 
+std::string ShortPrice(float dollars) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%g", static_cast<double>(dollars));
+    return text;
+}
+
 std::string YellowPlus(int amount) {
     return UI::UITextTools::AddColorSymbol("+" + std::to_string(amount),
                                            Engine::UI::Color(1.f, 0.9215686f, 0.0156863f, 1.f));

@@ -31,6 +31,8 @@ void SetWord(Engine::UI::UILabel* label, int textId, const std::string& prefix =
 void SetPlainText(Engine::UI::UILabel* label, const std::string& text);
 /// A dollar price with two decimals: 0.99 -> "$0.99", 1 -> "$1.00".
 std::string Price(float dollars);
+/// "$" and the dollars in the general number format, no trailing zeros ("$1", "$0.99", "$0.2").
+std::string ShortPrice(float dollars);
 /// "+n" in the reward yellow.
 std::string YellowPlus(int amount);
 

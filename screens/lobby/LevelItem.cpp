@@ -38,6 +38,7 @@ void LevelItem::Set(int itemIndex, int levelIndex, int starsCount, bool lock) {
         stars->SetActive(!lock);
     }
     isLock = lock;
+    LobbyWidgets::SetActive(&root, "stars_bg", !lock);
     LobbyWidgets::SetActive(&root, "mask_lock", lock);
     LobbyWidgets::SetActive(&root, "mask_lock/sp_lock", lock);
 }

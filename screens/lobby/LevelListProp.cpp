@@ -8,6 +8,7 @@
 #include "screens/lobby/LevelListWindow.h"
 #include "screens/lobby/LobbyWidgets.h"
 #include "screens/lobby/LobbyWindow.h"
+#include "screens/shops/FreeCoinButton.h"
 #include "ui/Core/UIManager.h"
 
 namespace Game::Screens {
@@ -18,7 +19,17 @@ void LevelListProp::OnInitProperty(UI::UIWindowProperty& property) {
 }
 
 void LevelListProp::OnBeforeShow(const UI::ShowData&) {
+    CheckFreeCoinEnable();
     RefreshAssetInfo();
+}
+
+void LevelListProp::OnResetWindow() {
+    CheckFreeCoinEnable();
+}
+
+void LevelListProp::CheckFreeCoinEnable() {
+    if (Engine::SceneObject* button = gameObject()->FindChild("Anchor_BottomRight/btn_freecoins"))
+        if (auto* free = button->GetComponent<FreeCoinButton>()) free->CheckState();
 }
 
 void LevelListProp::RefreshAssetInfo() {

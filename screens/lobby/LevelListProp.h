@@ -10,12 +10,15 @@ public:
     static constexpr const char* kResPath = "UI/Prefabs/Panel_LevelListProp";
 
     void RefreshAssetInfo();
+    /// The free-coin button follows whether a video can be watched now.
+    void CheckFreeCoinEnable();
     /// Hides the bar and the list and shows the lobby window again.
     void BackToLobby();
 
 protected:
     void OnInitProperty(UI::UIWindowProperty& property) override;
     void OnBeforeShow(const UI::ShowData& data) override;
+    void OnResetWindow() override;
     void OnClickCollider(Engine::SceneObject& go) override;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "framework/Sound/SoundHelper.h"
 #include "match/GameHelper.h"
+#include "match/GlobalPlayerListener.h"
 #include "screens/lobby/LevelListProp.h"
 #include "screens/lobby/LevelListRules.h"
 #include "screens/lobby/LevelPage.h"
@@ -50,7 +51,10 @@ void LevelListWindow::OnShow(const UI::ShowData& data) {
     ClearAllItems();
     CreateItemsData();
     RepositionItems();
-    const int target = GlobalData::last_played_levelId;
+    // A level just won for the first time opens the list on the level after it (the next page when
+    // it was the last of its page).
+    int target = GlobalData::last_played_levelId;
+    if (target == GlobalPlayerListener::newPassedLevelId) ++target;
     ShowPage(LevelListRules::OpenPage(m_LevelIds, target), false);
     // Absent counts as no offer.
     const bool* offer = data ? data->GetAs<bool>("CheckContinueLevel") : nullptr;

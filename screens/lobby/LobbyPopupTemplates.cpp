@@ -21,7 +21,6 @@
 #include "screens/settings/SettingWindow.h"
 #include "screens/shops/BuyCoinWindow.h"
 #include "screens/shops/BuyEnergyWindow.h"
-#include "screens/shops/FreeCoinButton.h"
 #include "screens/shops/FreeCoinWindow.h"
 #include "ui/Core/TemplateKit.h"
 #include "ui/Util/UIButtonTargetEnableCtrl.h"
@@ -97,26 +96,6 @@ SceneObject& ScrollArea(Kit& kit, SceneObject& parent, const char* name, glm::iv
     clip.SetClipSoftness({0, 16});
     view.AddComponent<Engine::UI::UIScrollView>().movement = Engine::UI::UIScrollView::Movement::Vertical;
     return view;
-}
-
-// ---- the free-coin button ----
-
-SceneObject& FreeCoinButtonAt(Kit& kit, SceneObject& parent, glm::vec2 pos, int depth) {
-    SceneObject& b = kit.Sprite(parent, "btn_freecoins", "Common", "btn_purple", pos, {330, 104}, depth, true)
-                         .sceneObject();
-    b.AddComponent<Engine::UI::UIBoxCollider>();
-    b.AddComponent<Engine::UI::UIButton>();
-    kit.Sprite(b, "icon", "Common", "icon_play", {-118, 5}, {56, 56}, depth + 2);
-    Localize(Caption(kit.Label(b, "label_free_coin_notready", "", {26, 5}, 34, depth + 2)), 30011);
-    Localize(Caption(kit.Label(b, "label_free_coin_ready", "", {26, 5}, 34, depth + 2)), 30010);
-    SceneObject& cooling = kit.Object("label_free_coin_cooling", b);
-    Caption(Kit::Localize(kit.Label(cooling, "Label", "", {26, 5}, 34, depth + 2),
-                          FreeCoinButton::kCoolingWord, std::vector<std::string>{"00:00"}))
-        .SetColor(kYellow);
-    b.FindChild("label_free_coin_ready")->SetActive(false);
-    cooling.SetActive(false);
-    b.AddComponent<FreeCoinButton>();
-    return b;
 }
 
 // ---- settings, language, rules ----
@@ -279,7 +258,7 @@ void BuildBuyCoin(SceneObject& root) {
     SceneObject& topLeft = kit.Anchor(root, "Anchor_TopLeft", UIAnchor::Side::TopLeft);
     SceneObject& back = kit.Button(topLeft, "btn_back", "btn_square_blue", {80, -70}, {100, 106}, "", 20);
     kit.Sprite(back, "icon", "Common", "icon_back", {0, 4}, {60, 60}, 22);
-    FreeCoinButtonAt(kit, topLeft, {310, -70}, 20);
+    BarTemplates::BuildFreeCoinButton(kit, topLeft, {310, -70}, 20);
     SceneObject& topRight = kit.Anchor(root, "Anchor_TopRight", UIAnchor::Side::TopRight);
     BarTemplates::BuildCoinBar(kit, topRight, {-190, -70}, false);
 }
@@ -308,7 +287,7 @@ void BuildBuyEnergy(SceneObject& root) {
     reward.SetColor(Color(1, 1, 1, 1));
     reward.SetEffectStyle(UILabel::Effect::Outline);
     reward.SetEffectColor(Color(0.45f, 0.3f, 0.f, 1.f));
-    FreeCoinButtonAt(kit, free, {0, -160}, 6);
+    BarTemplates::BuildFreeCoinButton(kit, free, {0, -160}, 6);
     SceneObject& left = EnergyOffer(kit, items, "Item_left", "icon_energy", 30022, 0);
     SceneObject& coin = kit.Button(left, "btn_buy_CostCoin", "btn_green", {0, -160}, {300, 100}, "", 6);
     kit.Sprite(coin, "icon", "Common", "icon_coin", {-90, 5}, {56, 56}, 9);

@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "engine/core/Object.h"
+#include "framework/Scene/BaseScene.h"
+#include "framework/Scene/SceneMgr.h"
 #include "screens/common/WindowsByName.h"
 #include "screens/lobby/EnterWindow.h"
 #include "screens/lobby/GameMatchWindow.h"
@@ -12,6 +14,7 @@
 #include "screens/lobby/LevelListWindow.h"
 #include "screens/lobby/LobbyTemplates.h"
 #include "screens/lobby/LobbyWindow.h"
+#include "screens/settings/DebugSetLevelWindow.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageBox.h"
 #include "ui/Generic/MessageTips.h"
@@ -33,6 +36,16 @@ std::string ClassName(const UI::BaseWindow& window) {
 
 void LobbyScreens::Install() {
     LobbyTemplates::Register();
+#ifndef NDEBUG
+    // A level set by hand shows at once in the lobby's level list: its pages are rebuilt from page 0.
+    DebugSetLevelWindow::onPassLevelChanged = [] {
+        SceneMgr* scenes = SceneMgr::InstanceNotAutoCreate();
+        BaseScene* scene = scenes ? scenes->currentScene() : nullptr;
+        if (!scene || scene->GetSceneType() != SceneType::Lobby) return;
+        UIManager::Instance()->ResetWindow<LevelListWindow>();
+        UIManager::Instance()->ResetWindow<LevelListProp>();
+    };
+#endif
 }
 
 bool LobbyScreens::ShowWindow(std::string_view windowClass) {

@@ -44,7 +44,6 @@ const Color kGold(1.f, 0.84f, 0.25f, 1.f);
 // Words of the lobby's screens.
 constexpr int kTitleWord = 40001;
 constexpr int kSubtitleWord = 40002;
-constexpr int kFreeWord = 40009;
 constexpr int kVsWord = 40011;
 constexpr int kNewestWord = 40012;
 
@@ -153,10 +152,7 @@ void BuildLobby(SceneObject& root) {
     ModeCard(kit, options, "btn_Practice_with_AI", "btn_blue", {0, 0}, "8", "1", 40005, 40006);
     ModeCard(kit, options, "btn_Offline_Practice", "btn_purple", {470, 0}, "9", "2", 40007, 40008);
     IconButton(kit, options, "btn_setting", "btn_square_blue", "icon_settings", {-860, -390}, 20);
-    SceneObject& free =
-        kit.WordButton(options, "btn_freecoins", "btn_green", {800, -390}, {240, 100}, kFreeWord, 20);
-    kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
-    free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
+    BarTemplates::BuildFreeCoinButton(kit, options, {760, -390}, 20);
 }
 
 // ---- match window ----
@@ -213,10 +209,7 @@ void BuildLevelListProp(SceneObject& root) {
     IconButton(kit, topLeft, "btn_back", "btn_square_orange", "icon_back", {90, -84}, 20);
     IconButton(kit, topLeft, "btn_setting", "btn_square_blue", "icon_settings", {220, -84}, 20);
     SceneObject& bottomRight = kit.Anchor(root, "Anchor_BottomRight", UIAnchor::Side::BottomRight);
-    SceneObject& free =
-        kit.WordButton(bottomRight, "btn_freecoins", "btn_green", {-160, 90}, {240, 100}, kFreeWord, 20);
-    kit.Sprite(free, "icon", "Common", "icon_coin", {-72, 4}, {60, 60}, 23);
-    free.FindChild("Label")->transform().SetLocalPosition({28, 5, 0});
+    BarTemplates::BuildFreeCoinButton(kit, bottomRight, {-200, 90}, 20);
 }
 
 void BuildLevelItem(SceneObject& root) {
@@ -227,15 +220,17 @@ void BuildLevelItem(SceneObject& root) {
     SceneObject& ball = kit.Sprite(root, "sp_ball", "Balls", "台球_黄", {0, 30}, {190, 190}, 3).sceneObject();
     UILabel& title = Bold(kit.Label(ball, "title", "1", {0, 0}, 64, 5), Color(0, 0, 0, 0.7f));
     title.SetEffectStyle(UILabel::Effect::Outline);
+    // The outlines go with the stars: a locked level shows neither.
+    SceneObject& outlines = kit.Object("stars_bg", root, {0, -112});
     SceneObject& stars = kit.Object("stars", root, {0, -112});
     for (int i = 0; i < 3; ++i) {
-        kit.Sprite(root, "star_bg_" + std::to_string(i), "Common", "3_star_2", {-72.f + 72.f * i, -112},
+        kit.Sprite(outlines, "star_bg_" + std::to_string(i), "Common", "3_star_2", {-72.f + 72.f * i, 0},
                    {64, 64}, 4);
         kit.Sprite(stars, "star_" + std::to_string(i), "Common", "3_star_1", {-72.f + 72.f * i, 0}, {64, 64},
                    5);
     }
-    SceneObject& mask =
-        kit.Sprite(root, "mask_lock", "Common", "white", {0, 0}, {280, 310}, 8, true).sceneObject();
+    SceneObject& mask = kit.Sprite(root, "mask_lock", "Common", "panel_dark", {0, 0}, {280, 310}, 8, true)
+                            .sceneObject();  // the card's corners
     mask.GetComponent<UISprite>()->SetColor(Color(0.02f, 0.05f, 0.1f, 0.62f));
     mask.AddComponent<Engine::UI::UIBoxCollider>();
     kit.Sprite(mask, "sp_lock", "Common", "icon_lock", {78, -40}, {92, 92}, 9);

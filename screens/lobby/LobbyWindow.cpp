@@ -16,6 +16,7 @@
 #include "screens/lobby/LevelListProp.h"
 #include "screens/lobby/LevelListWindow.h"
 #include "screens/lobby/LobbyWidgets.h"
+#include "screens/shops/FreeCoinButton.h"
 #include "ui/Core/UIManager.h"
 #include "ui/Generic/MessageBox.h"
 
@@ -58,8 +59,14 @@ void LobbyWindow::OnDestroyWindow() {
 }
 
 void LobbyWindow::OnBeforeShow(const UI::ShowData&) {
+    CheckFreeCoinEnable();
     RefreshAssetInfo();
     RefreshRedPoint();
+}
+
+void LobbyWindow::CheckFreeCoinEnable() {
+    if (Engine::SceneObject* button = gameObject()->FindChild("Options/btn_freecoins"))
+        if (auto* free = button->GetComponent<FreeCoinButton>()) free->CheckState();
 }
 
 void LobbyWindow::RefreshAssetInfo() {

@@ -21,6 +21,8 @@ public:
     /// The red dot on the arcade button shows exactly when the energy is full.
     void RefreshRedPoint();
     void RefreshAssetInfo();
+    /// The free-coin button follows whether a video can be watched now.
+    void CheckFreeCoinEnable();
 
 protected:
     void OnInitProperty(UI::UIWindowProperty& property) override;

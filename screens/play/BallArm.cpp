@@ -9,6 +9,7 @@
 #include "engine/ui/UIWidget.h"
 #include "framework/MsgEvent/EGuideMsg.h"
 #include "screens/play/CueCommands.h"
+#include "screens/play/TurnLock.h"
 
 namespace Game::Screens {
 
@@ -23,6 +24,14 @@ int BallArm::PowerPercent(float power) {
 
 Engine::SceneObject* BallArm::Child(const char* path) const {
     return sceneObject().FindChild(path);
+}
+
+void BallArm::Start() {
+    m_StopFollowingTurns = TurnLock::Follow(*this, [this](bool locked) { SetLocked(locked); });
+}
+
+void BallArm::OnDestroy() {
+    if (m_StopFollowingTurns) m_StopFollowingTurns();
 }
 
 void BallArm::Awake() {

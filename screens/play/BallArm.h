@@ -3,6 +3,7 @@
 // back (power 0 at the top mark, 1 at the bottom mark), releasing strikes at that power, and the handle
 // snaps back. It slides off screen while the cue may not move. Lives on "Anchor_Right/bg_ball_arm".
 // Main thread.
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -38,6 +39,9 @@ public:
     void TouchEnd();
 
     void Awake() override;
+    /// Follows the turns from the first frame (the locks of a match against the computer).
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     void ResetHandle();
@@ -46,6 +50,7 @@ private:
 
     bool m_Enabled = true;
     bool m_Locked = false;
+    std::function<void()> m_StopFollowingTurns;
     bool m_Dragging = false;
     float m_Power = 0.f;
     float m_ShownX = 0.f;

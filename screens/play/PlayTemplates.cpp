@@ -209,6 +209,9 @@ void BuildCorners(TemplateKit& kit, SceneObject& root) {
 
 void BuildSpinPanel(TemplateKit& kit, SceneObject& root) {
     SceneObject& panel = kit.Object("panel_BallHitPoint", root);
+    // A panel of its own above the ruler's clipping panel: the mask covers the ruler too, and takes its
+    // touches while the spin is set.
+    panel.AddComponent<Engine::UI::UIPanel>().SetDepth(2);
     UISprite& mask =
         kit.Sprite(panel, "bg_mask_BallHitPoint", "Common", "mask_dark", {0, 0}, {4000, 3000}, 60);
     mask.SetAlpha(0.7f);
@@ -375,6 +378,10 @@ void BuildLoseRelive(SceneObject& root) {
     kit.Button(close, "btn_close", "btn_square_orange", {}, {88, 92}, "", 8);
     kit.Sprite(*close.FindChild("btn_close"), "icon", "Common", "icon_close", {0, 4}, {48, 48}, 10);
     Text(kit, bg, "label_hint", 40032, {0, -260}, 32, 760).SetColor(Color(0.85f, 0.9f, 1.f, 1.f));
+    // The balance before paying, and the way to more coins.
+    SceneObject& corner = Anchor(kit, root, "Anchor_TopRight", UIAnchor::Side::TopRight);
+    SceneObject& bars = kit.Object("AssetBars", corner);
+    BarTemplates::BuildCoinBar(kit, bars, {-220, -80});
 }
 
 void BuildLose(SceneObject& root) {

@@ -6,6 +6,7 @@
 #include "engine/ui/TweenTypes.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/play/CueCommands.h"
+#include "screens/play/TurnLock.h"
 
 namespace Game::Screens {
 
@@ -20,6 +21,14 @@ std::vector<float> ScaleRuler::SplitSteps(float dy, float maxStep) {
     }
     steps.push_back(sign * left);
     return steps;
+}
+
+void ScaleRuler::Start() {
+    m_StopFollowingTurns = TurnLock::Follow(*this, [this](bool locked) { SetLocked(locked); });
+}
+
+void ScaleRuler::OnDestroy() {
+    if (m_StopFollowingTurns) m_StopFollowingTurns();
 }
 
 void ScaleRuler::Awake() {

@@ -3,6 +3,7 @@
 // by small steps (the table turns it per pixel of finger travel); its three strips scroll with the
 // finger and wrap round, so the ruler looks endless. It slides off screen while the cue may not move.
 // Lives on "Anchor_Left/ruler". Main thread.
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,9 @@ public:
     std::vector<float> StripYs() const;
 
     void Awake() override;
+    /// Follows the turns from the first frame (the locks of a match against the computer).
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     void MoveRuler(float dy);
@@ -43,6 +47,7 @@ private:
 
     bool m_Enabled = true;
     bool m_Locked = false;
+    std::function<void()> m_StopFollowingTurns;
     bool m_Touching = false;
     float m_ShownX = 0.f;
     float m_Spacing = 0.f;

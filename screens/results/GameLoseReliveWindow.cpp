@@ -1,5 +1,8 @@
 #include "screens/results/GameLoseReliveWindow.h"
 
+#include <string>
+#include <vector>
+
 #include "data/DataMgr.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
@@ -10,10 +13,14 @@
 #include "match/GameHelper.h"
 #include "match/GameListener.h"
 #include "match/MatchHooks.h"
+#include "screens/common/CoinBar.h"
 #include "screens/common/CoinSpend.h"
+#include "screens/common/ScreenServices.h"
 #include "screens/common/ScreenWidgets.h"
 #include "screens/results/GameLoseWindow.h"
+#include "screens/results/ResultScreens.h"
 #include "ui/Core/UIManager.h"
+#include "ui/Generic/MessageBox.h"
 #include "ui/Generic/MessageTips.h"
 
 namespace Game::Screens {
@@ -53,8 +60,11 @@ void GameLoseReliveWindow::OnInitProperty(UI::UIWindowProperty& property) {
 }
 
 void GameLoseReliveWindow::OnBeforeShow(const UI::ShowData& data) {
+    if (Engine::SceneObject* bar = gameObject()->FindChild("Anchor_TopRight/AssetBars/CoinBar"))
+        if (auto* coins = bar->GetComponent<CoinBar>()) coins->Refresh();
     const LevelEndInfoPtr* info = data ? data->GetAs<LevelEndInfoPtr>("info") : nullptr;
-    m_Info = info ? *info : nullptr;
+    if (!info) return;  // no record: the labels keep the last one's
+    m_Info = *info;
     PlayerInfo& player = DataMgr::Instance()->GamePlayerInfo();
     const LevelSetInfoDetail* rules = m_Info ? m_Info->levelSetInfoDetail : nullptr;
     const bool time = rules && rules->LevelType() != 0;
@@ -72,29 +82,65 @@ void GameLoseReliveWindow::OnBeforeShow(const UI::ShowData& data) {
     SetText(go, "bg/btn_cost_coin/Label", std::to_string(player.PlayerRelive()));
 }
 
+int GameLoseReliveWindow::LevelId() const {
+    return m_Info ? m_Info->LevelId : -1;
+}
+
+void GameLoseReliveWindow::ReliveByCostCoin() {
+    const int price = DataMgr::Instance()->GamePlayerInfo().PlayerRelive();
+    if (!ReliveForCoins(price)) return;
+    Hide(true);
+    const ScreenServices& services = ScreenServices::Get();
+    if (services.sendRelive) services.sendRelive(LevelId());
+    if (services.sendReliveType) services.sendReliveType(LevelId(), kReliveByCoins);
+    if (services.sendUseCoin) services.sendUseCoin(price, 0);
+}
+
+void GameLoseReliveWindow::ReliveByWatchVideo() {
+    const ScreenServices& services = ScreenServices::Get();
+    if (!services.canWatchVideo || !services.canWatchVideo()) {
+        auto box = std::make_shared<UI::MessageBoxContent>();
+        box->contentWord = 20;
+        box->contentArgs = std::vector<std::string>{"\n"};
+        box->okWord = 40;
+        box->cancelWord = -1;
+        box->cancelText = "";
+        box->onOkClick = [] {};
+        UI::MessageBox::Show(box, true);
+        return;
+    }
+    const int levelId = LevelId();
+    GameHelper::WatchAdvertisementVideo([levelId](bool watched) {
+        if (!watched) return;
+        GameListener* listener = GameListener::Current();
+        if (!listener || !listener->Relive()) {
+            UI::MessageTips::Show("relive failed!", UI::MessageTipStyle::BottomRight, 1.5f, 1.f, 1.f);
+            return;
+        }
+        UI::UIManager::Instance()->HideWindow<GameLoseReliveWindow>(true);
+        if (const auto& send = ScreenServices::Get().sendReliveType) send(levelId, kReliveByVideo);
+    });
+}
+
 void GameLoseReliveWindow::OnClickCollider(Engine::SceneObject& go) {
     const std::string& name = go.name();
     if (name == "btn_cost_coin") {
-        if (ReliveForCoins(DataMgr::Instance()->GamePlayerInfo().PlayerRelive())) Hide(true);
-        SoundHelper::OkButton();
+        ReliveByCostCoin();
+        SoundHelper::NormalButton();
     } else if (name == "btn_watch") {
-        GameHelper::WatchAdvertisementVideo([](bool watched) {
-            if (!watched) {
-                UI::MessageTips::Show(20, std::vector<std::string>{" "});
-                return;
-            }
-            GameListener* listener = GameListener::Current();
-            if (listener && listener->Relive())
-                UI::UIManager::Instance()->HideWindow<GameLoseReliveWindow>(true);
-        });
+        ReliveByWatchVideo();
         SoundHelper::NormalButton();
     } else if (name == "btn_close") {
         OnClickClose();
         SoundHelper::CloseWindow();
+    } else if (name == "btn_add_coin") {
+        SoundHelper::OpenWindow();
+        if (const auto& show = ResultScreens::ShowByName()) show("BuyCoinWindow");
     }
 }
 
 void GameLoseReliveWindow::OnClickClose() {
+    if (const auto& send = ScreenServices::Get().sendReliveType) send(LevelId(), kReliveDeclined);
     if (m_Info && MatchHooks::Get().sendLevelFinish)
         MatchHooks::Get().sendLevelFinish(m_Info->LevelId, false);
     auto data = std::make_shared<UI::UIWindowContextData>();

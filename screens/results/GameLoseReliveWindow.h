@@ -14,7 +14,14 @@ public:
 
     /// Pays `price` coins and relives: false (coins kept) when short of coins or when the table refuses.
     static bool ReliveForCoins(int price);
+    /// The analytics' relive kinds: by video, by coins, declined.
+    static constexpr int kReliveByVideo = 0, kReliveByCoins = 1, kReliveDeclined = 2;
+
     void OnClickClose();
+    /// Pays the relive price: short of coins the coin shop opens; paid, the window hides.
+    void ReliveByCostCoin();
+    /// A rewarded video, when one can be watched, relives for free; without one a box says so.
+    void ReliveByWatchVideo();
 
 protected:
     void OnInitProperty(UI::UIWindowProperty& property) override;
@@ -22,6 +29,8 @@ protected:
     void OnClickCollider(Engine::SceneObject& go) override;
 
 private:
+    int LevelId() const;
+
     LevelEndInfoPtr m_Info;
 };
 

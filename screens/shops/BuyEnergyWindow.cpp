@@ -44,7 +44,7 @@ void BuyEnergyWindow::OnBeforeShow(const UI::ShowData& data) {
     set("bg/Items/Item_left/value", std::to_string(player.PlayerJbgmtl()));
     set("bg/Items/Item_left/btn_buy_CostCoin/Label", std::to_string(player.PlayerPlayerGrl()));
     set("bg/Items/Item_right/value", std::to_string(player.PlayerIaptl()));
-    set("bg/Items/Item_right/btn_buy_CostMoney/Label", Widgets::Price(player.PlayerAdTl()));
+    set("bg/Items/Item_right/btn_buy_CostMoney/Label", Widgets::ShortPrice(player.PlayerAdTl()));
 }
 
 void BuyEnergyWindow::OnClickCollider(Engine::SceneObject& go) {

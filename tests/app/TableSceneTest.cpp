@@ -53,8 +53,12 @@ TEST(TableSceneLauncherTest, TableSceneScreenshotShowsTheClothInTheMiddle) {
     EXPECT_GT(centre[1], centre[0] + 40);
     EXPECT_GT(centre[1], centre[2] + 30);
     // A corner pocket is dark; the rail next to it is wood (red over blue).
-    const unsigned char* rail = at(w / 2, 6);
-    EXPECT_GT(rail[0], rail[2] + 30);
+    bool sawRail = false;
+    for (int y = 0; y < h / 4 && !sawRail; ++y) {
+        const unsigned char* p = at(w / 2, y);
+        sawRail = p[0] > p[2] + 30;
+    }
+    EXPECT_TRUE(sawRail) << "no wood between the top edge and the cloth";
     // The rack: somewhere right of centre, along the middle row, is a ball that is not cloth.
     bool sawBall = false;
     for (int x = w / 2 + w / 10; x < w * 4 / 5 && !sawBall; ++x) {
@@ -95,9 +99,10 @@ TEST(TableSceneLauncherTest, TheDoublePocketGlowsRoundAClearMouthOnlyInTheRoundI
     const auto& dir = temp.path();
     const std::string scripts = std::string(POOL_TEST_SOURCE_DIR) + "/tests/app/scripts/";
     constexpr int kW = 1280, kH = 720;
-    // The table camera looks straight down, 10.4 units from the middle to the top of the screen.
-    const float k = kH / (2.f * 10.4f), R = 0.85f;
-    const float cx = kW / 2.f - 15.8f * k, cy = kH / 2.f - 8.05f * k;  // pocket 1 at (-15.8, 8.05)
+    // The table camera looks straight down at z 0.7, 12.1 units from the middle to the top of the screen
+    // (the table fitted clear of the HUD).
+    const float k = kH / (2.f * 12.1f), R = 0.85f;
+    const float cx = kW / 2.f - 15.8f * k, cy = kH / 2.f - (8.05f - 0.7f) * k;  // pocket 1 at (-15.8, 8.05)
     struct Shot {
         const char* script;
         int frames;

@@ -387,4 +387,54 @@ TEST_F(GuideStepsTest, ABubbleThatWouldLeaveTheScreenIsKeptOnItStillPointingAtIt
     }
 }
 
+// The spin lessons' bubbles point at their targets and stay clear of the hand's glow: the target steps
+// at the ball's zone by the hand (bottom for draw, top for follow), the closing steps at the mask right of
+// the ball, where their hand is, short of the power arm.
+TEST_F(GuideStepsTest, TheSpinStepsBubblesPointAtTheirTargetsAndClearOfTheGlow) {
+    Game::Screens::GamePlaySingleWindow* hud = ShowHud();
+    Game::Screens::BallHitPoint* panel = hud->ballHitPoint();
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    Engine::SceneObject* ball = panel->sceneObject().FindChild("ball_container/ball");
+    ASSERT_NE(ball, nullptr);
+    const glm::vec3 centre = ball->transform().position();
+    const float radius = 0.5f * static_cast<float>(ball->GetComponent<Engine::UI::UIWidget>()->width());
+    const float armLeft = uiRoot->screenRect().max.x - 220.f;  // the power arm's area at the right edge
+    for (int id : {20012, 20017, 20013, 20018}) {
+        SCOPED_TRACE(id);
+        GuideHelper::PlayGuide(id);
+        BaseGuide* step = StepOf(id);
+        ASSERT_NE(step, nullptr);
+        Step(2);
+        Game::UI::BubbleText* bubble = step->bubble();
+        const glm::vec3 tip = bubble->arrow(bubble->arrowDirection())
+                                  ->sceneObject()
+                                  .FindChild("pos_point_to")
+                                  ->transform()
+                                  .position();
+        Engine::SceneObject* hand = nullptr;
+        for (const char* path : {"hand", "Anchor_Right/hand"})
+            if (Engine::SceneObject* h = step->gameObject()->FindChild(path); h && h->activeInHierarchy())
+                hand = h;
+        ASSERT_NE(hand, nullptr);
+        if (id == 20012 || id == 20017) {
+            // On the ball, on the side of its zone.
+            EXPECT_LT(glm::distance(glm::vec2(tip), glm::vec2(centre)), radius);
+            EXPECT_EQ(tip.y < centre.y, id == 20012);
+        } else {
+            EXPECT_GT(tip.x, centre.x + radius) << "the arrow points into the ball";
+            EXPECT_LT(tip.x, armLeft) << "the arrow points at the power arm";
+        }
+        // The glow lies outside the bubble: it would wash out the text.
+        const auto corners = bubble->background()->worldCorners();
+        const glm::vec3 glow = hand->FindChild("glow")->transform().position();
+        const float glowRadius = 55.f * hand->transform().lossyScale().x;
+        const bool overlaps = glow.x + glowRadius > corners[0].x && glow.x - glowRadius < corners[2].x &&
+                              glow.y + glowRadius > corners[0].y && glow.y - glowRadius < corners[2].y;
+        EXPECT_FALSE(overlaps);
+        GuideHelper::StopGuide();
+        Step();
+    }
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         // Design coordinates (1920 x 1080, origin bottom left): the black, then the arm's handle.
-        std::ofstream(dir / "input.txt") << "60 down 1640 888\n62 up 1640 888\n"
+        std::ofstream(dir / "input.txt") << "60 down 1545 808\n62 up 1545 808\n"
                                             "90 down 1800 723\n92 move 1800 705\n94 up 1800 705\n";
     }
     ~GuidedLevelLauncherTest() override { fs::remove_all(dir); }

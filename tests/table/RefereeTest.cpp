@@ -61,7 +61,7 @@ const Verdict kVerdicts[] = {
          f.Cushions({1, 2});
          f.Pot(0);
      },
-     "[41][92]\nturn P2", 2, true},
+     "[41]\n[92]\nturn P2", 2, true},
     {"BreakCueBallDownAfterFourCushions", AtBreak,
      [](VersusFixture& f) {
          f.Touch(0, 1);
@@ -80,7 +80,7 @@ const Verdict kVerdicts[] = {
          f.Touch(0, 1);
          f.Cushions({0, 1, 2, 3});  // the cue ball counts too
      },
-     "\nturn P2", 2, false},
+     "turn P2", 2, false},
     {"BreakOnlySolidsDownAssignsTheGroups", AtBreak,
      [](VersusFixture& f) {
          f.Touch(0, 1);
@@ -153,7 +153,7 @@ const Verdict kVerdicts[] = {
          f.Cushions({1});
          f.Pot(9);
      },
-     "\nturn P2", 2, false, false, 1},
+     "turn P2", 2, false, false, 1},
     {"OpenTableOnlyStripesDownAssignsAndKeeps", Open,
      [](VersusFixture& f) {
          f.Touch(0, 2);
@@ -172,7 +172,7 @@ const Verdict kVerdicts[] = {
          f.Touch(0, 2);
          f.Cushions({2});
      },
-     "\nturn P2", 2, false},
+     "turn P2", 2, false},
     {"BlackAsTargetWins", SolidsCleared,
      [](VersusFixture& f) {
          f.Touch(0, 8);

@@ -99,7 +99,14 @@ void BubbleText::ResetSize() {
     Engine::UI::UIWidget* bg = m_Bg.Get();
     Engine::UI::UILabel* label = m_LB_Content.Get();
     if (!bg || !label) return;
+    // One line while it fits, else lines of the widest text (a long translation stays on the screen).
+    label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeFreely);
     label->printedSize();  // brings the label's size up to date with its text
+    if (label->width() > kMaxTextWidth) {
+        label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeHeight);
+        label->SetWidth(kMaxTextWidth);
+        label->printedSize();
+    }
     const float labelW = static_cast<float>(label->width());
     const float labelH = static_cast<float>(label->height());
     const int w = static_cast<int>(

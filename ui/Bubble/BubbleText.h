@@ -22,6 +22,8 @@ namespace Game::UI {
 class BubbleText final : public Engine::Component {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/Props/BubbleText";
+    /// The widest line (design units) of a bubble's text: a longer text wraps into lines.
+    static constexpr int kMaxTextWidth = 760;
     enum class ArrowDir { Up = 0, Down = 1, Left = 2, Right = 3 };
     struct PaddingInfo {
         float left = 39.f, right = 65.f, top = 39.f, bottom = 67.f;

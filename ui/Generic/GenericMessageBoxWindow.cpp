@@ -17,7 +17,16 @@ void SetText(Engine::SceneObject* labelObject, const std::string& text, int word
     auto* label = labelObject ? labelObject->GetComponent<Engine::UI::UILabel>() : nullptr;
     if (!label) return;
     if (word >= 0) {
-        LocalizationAgentOf(*label).SetText(word, std::move(args));
+        LocalizationAgent& agent = LocalizationAgentOf(*label);
+        if (agent.label()) {
+            agent.SetText(word, std::move(args));
+        } else {
+            // The box before its first show sleeps: its agents show the word when they wake.
+            agent.prefix.clear();
+            agent.suffix.clear();
+            agent.textId = word;
+            agent.param = std::move(args);
+        }
         return;
     }
     if (auto* agent = labelObject->GetComponent<LocalizationAgent>()) agent->textId = -1;
@@ -40,6 +49,7 @@ void GenericMessageBoxWindow::OnInit() {
     auto find = [go](const char* path) { return Engine::Ref<Engine::SceneObject>(go->FindChild(path)); };
     m_Root = find("bg");
     m_LB_Title = find("bg/label_title");
+    m_Ribbon = find("bg/ribbon");
     m_ContentRoot = find("bg/bg_content");
     m_LB_Content = find("bg/bg_content/label_content");
     m_Btn_Ok = find("bg/btn_ok");
@@ -111,6 +121,7 @@ void GenericMessageBoxWindow::Place(Engine::SceneObject* object, Engine::SceneOb
 void GenericMessageBoxWindow::Layout() {
     const bool title = m_Style & HasTitle;
     SetActive(m_LB_Title.Get(), title);
+    SetActive(m_Ribbon.Get(), title);  // the ribbon is the title's ground: no title, no ribbon
     Place(m_ContentRoot.Get(), title ? m_pos_content_has_title.Get() : m_pos_content_no_title.Get());
     SetActive(m_Btn_Close.Get(), m_Style & HasCloseBtn);
     const bool ok = m_Style & HasOkBtn;

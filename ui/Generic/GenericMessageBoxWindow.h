@@ -43,6 +43,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> m_Root;
     Engine::Ref<Engine::SceneObject> m_LB_Title;
+    Engine::Ref<Engine::SceneObject> m_Ribbon;
     Engine::Ref<Engine::SceneObject> m_ContentRoot;
     Engine::Ref<Engine::SceneObject> m_LB_Content;
     Engine::Ref<Engine::SceneObject> m_Btn_Ok, m_LB_OkBtn;

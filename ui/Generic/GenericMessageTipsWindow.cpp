@@ -72,12 +72,27 @@ void GenericMessageTipsWindow::SetTipText(const std::string& tips) {
     Engine::SceneObject* labelObject = m_TipsLabel.Get();
     auto* label = labelObject ? labelObject->GetComponent<Engine::UI::UILabel>() : nullptr;
     if (!label) return;
+    // One line while it fits, else wrapped lines of the widest text that keeps the tip on screen.
+    const int maxText = m_Corner ? kMaxCornerTextWidth : kMaxMiddleTextWidth;
+    label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeFreely);
     label->SetText(tips);
-    // The background grows with its line.
+    if (label->printedSize().x > static_cast<float>(maxText)) {
+        label->SetOverflow(Engine::UI::UILabel::Overflow::ResizeHeight);
+        label->SetAlignment(Engine::UI::UILabel::Alignment::Center);
+        label->SetWidth(maxText);
+    }
+    // The background grows with its lines; the corner tip's holder lies kCornerInset from the right
+    // edge, so a wider tip moves left.
     if (auto* sprite = bg ? bg->GetComponent<Engine::UI::UISprite>() : nullptr) {
         const glm::vec2 size = label->printedSize();
-        sprite->SetDimensions(std::max(320, static_cast<int>(size.x) + 96),
-                              std::max(96, static_cast<int>(size.y) + 48));
+        const int width = std::max(kMinWidth, static_cast<int>(size.x) + kPadding.x);
+        sprite->SetDimensions(width, std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y));
+        // The top tip hangs from its holder below the HUD's top bar and grows downwards.
+        const int height = std::max(kMinHeight, static_cast<int>(size.y) + kPadding.y);
+        m_Shift = m_Corner ? glm::vec2(std::min(0.f, kCornerInset - kEdgeMargin - width * 0.5f), 0.f)
+                           : glm::vec2(0.f, -height * 0.5f);
+        if (bg->parent() == (m_Corner ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get()))
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f));
     }
 }
 
@@ -94,6 +109,7 @@ void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle
                                         float fadeInTime, float fadeOutTime) {
     m_Word = -1;
     Engine::SceneObject* bg = m_TipsBg.Get();
+    m_Corner = style == MessageTipStyle::BottomRight;
     SetTipText(tips);
     m_ShowTime = m_FadeInPercent = m_FadeOutPercent = 0.f;
     if (bg) {
@@ -102,7 +118,7 @@ void GenericMessageTipsWindow::ShowTips(const std::string& tips, MessageTipStyle
             style == MessageTipStyle::BottomRight ? m_Pos_BottomRight.Get() : m_Pos_Middle.Get();
         if (anchor) {
             bg->SetParent(anchor, false);
-            bg->transform().SetLocalPosition(glm::vec3(0.f));
+            bg->transform().SetLocalPosition(glm::vec3(m_Shift, 0.f));
         }
     }
     m_LifeTime = duration;

@@ -1,9 +1,12 @@
 #pragma once
-// The toast: one line that fades in, stays, fades out and hides its window, on real time (it also runs
-// while the game is paused). A new line while one is on screen replaces it at full alpha.
+// The toast: a line (wrapped when too wide for the screen) that fades in, stays, fades out and hides its
+// window, on real time (it also runs while the game is paused). A new line while one is on screen replaces it
+// at full alpha.
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
 #include "ui/Core/BaseWindow.h"
@@ -22,6 +25,18 @@ class GenericMessageTipsWindow final : public BaseWindow {
 public:
     static constexpr const char* kResPath = "UI/Prefabs/_Generic/Panel_MessageTips";
     enum class ShowState { Hide = 0, Show = 1, FadeIn = 2, FadeOut = 3 };
+    /// Design units from the screen's right edge to the centre of the corner tip's holder, and from the
+    /// top edge to the top tip's upper edge (below the play HUD's top bar and its player cards).
+    static constexpr float kCornerInset = 330.f;
+    static constexpr float kTopInset = 180.f;
+    /// The least room a tip keeps to the screen's edge, and the widest text of one line before it wraps,
+    /// at the top centre and in the corner.
+    static constexpr float kEdgeMargin = 24.f;
+    static constexpr int kMaxMiddleTextWidth = 1400;
+    static constexpr int kMaxCornerTextWidth = 900;
+    /// The background's least size and its padding around the text.
+    static constexpr int kMinWidth = 320, kMinHeight = 96;
+    static constexpr glm::ivec2 kPadding{96, 48};
 
     void ShowTips(const std::string& tips, MessageTipStyle style, float duration, float fadeInTime,
                   float fadeOutTime);
@@ -46,7 +61,7 @@ protected:
 private:
     void SetAlpha(float alpha);
     void HideBackground();
-    /// The line's text, with the background grown to it.
+    /// The line's text, wrapped to the screen, with the background grown to it.
     void SetTipText(const std::string& tips);
     void OnLanguageChanged(MsgEvent::MessageEvent& msg);
     std::string WordText() const;
@@ -62,7 +77,9 @@ private:
     Engine::Ref<Engine::SceneObject> m_Pos_Middle;
     Engine::Ref<Engine::SceneObject> m_Pos_BottomRight;
     ShowState m_ShowState = ShowState::Hide;
-    int m_Word = -1;  ///< word of the line on screen; -1: a text given as it is
+    bool m_Corner = false;   ///< the line shows in the bottom right corner
+    glm::vec2 m_Shift{0.f};  ///< the background's offset from its holder, to stay on screen
+    int m_Word = -1;         ///< word of the line on screen; -1: a text given as it is
     std::optional<std::vector<std::string>> m_WordArgs;
 };
 

@@ -1,5 +1,6 @@
 #include "app/windows/EveryWindow.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -345,7 +346,8 @@ GameOnScreen::GameOnScreen(glm::ivec2 screen, int language) : m_Screen(screen), 
     // The launcher's modules but graphics: touches and keys, and the table's physics.
     engine().AddModule<Engine::Input>();
     engine().AddModule<Engine::PhysicsWorld>();
-    Game::GuideHelper::activeGuide = true;  // a newcomer meets the tutorial
+    Game::GuideHelper::activeGuide = true;        // a newcomer meets the tutorial
+    Game::GlobalPlayerListener::ResetForTests();  // a new process: the start-up subscribes it afresh
     Game::Scene::SceneHooks::ResetForTests();
     App::RegisterGameScenes(engine());
     engine().LoadSceneNow("Enter");
@@ -448,17 +450,24 @@ bool GameOnScreen::PlayMode(GameMode mode) {
 }
 
 void GameOnScreen::EndLevel(bool won, int stars) {
-    Game::GameListener* listener = Game::GameListener::Current();
+    Game::GameResponse* table = Game::GameResponse::InstanceIfAlive();
     Game::DataMgr* data = Game::DataMgr::Instance();
-    if (!listener || !data || !data->GameLevelInfo()) return;
+    if (!table || !data || !data->GameLevelInfo()) return;
     auto info = std::make_shared<Game::LevelEndInfo>();
     info->isWin = won;
     info->LevelId = data->GameLevelInfo()->id;
-    info->Start = won ? stars : 0;
-    info->Score = won ? 1000 * stars : 0;
-    info->Cur_Score = info->Score;
     info->levelSetInfoDetail = data->GameLevelSetInfo().GetLevelSetInfoDetail(info->LevelId);
-    listener->OnGameEnd(info);
+    // A won level scores its stars' threshold; a lost one nothing.
+    const auto* rules = info->levelSetInfoDetail;
+    const int threshold = !rules       ? 0
+                          : stars >= 3 ? rules->LevelStar3Point()
+                          : stars == 2 ? rules->LevelStar2Point()
+                                       : rules->LevelStar1Point();
+    info->Score = won ? threshold : 0;
+    info->Cur_Score = info->Score;
+    info->Start = won ? stars : 0;
+    // As the table ends it: the listener, the profile and the analytics hear the same record.
+    table->OnGameEnd.Invoke(info);
     RunFor(4.0);
 }
 

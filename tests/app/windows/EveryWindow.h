@@ -67,10 +67,10 @@ public:
     void EndLevel(bool won, int stars = 3);
 
     Game::PlayerInfo& player();
-
-private:
+    /// Runs frames until the scene `scene` is the active one (at most `frames`); false when it did not come.
     bool WaitForScene(const char* scene, int frames = 600);
 
+private:
     glm::ivec2 m_Screen;
     int m_Language;
     bool m_Ready = false;

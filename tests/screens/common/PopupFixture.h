@@ -103,16 +103,17 @@ protected:
     }
 
     /// The economy: packs [100, 0.2, 120, 0.99], 50 coins a video, `coinEnergy` energy for 150 coins, 20
-    /// energy for $0.20, at most 5 energy.
-    void InitEconomy(int coinEnergy) {
+    /// energy for `moneyPrice` dollars, at most 5 energy.
+    void InitEconomy(int coinEnergy, const char* moneyPrice = "0.2") {
         using Game::Json::Value;
         Value pack = Value::array({100, 0.2, 120, 0.99});
-        Value record = {{"c_adtl", "0.2"},  {"c_tlmax", 5},     {"c_gold", "500"},  {"c_adgold", 50},
-                        {"c_grl", 150},     {"c_gfu", 20},      {"c_relive", 40},   {"c_rtime", 30},
-                        {"c_rnum", 3},      {"c_snum", 1},      {"c_tltime", 600},  {"c_psc", 0},
-                        {"c_ljs", 0},       {"c_lhs", 0},       {"c_jfqd", 0},      {"c_jbgmtl", coinEnergy},
-                        {"c_iaptl", 20},    {"c_iapjb1", pack}, {"c_iapjb2", pack}, {"c_iapjb3", pack},
-                        {"c_iapjb4", pack}, {"c_iapjb5", pack}, {"c_iapjb6", pack}};
+        Value record = {
+            {"c_adtl", moneyPrice}, {"c_tlmax", 5},     {"c_gold", "500"},  {"c_adgold", 50},
+            {"c_grl", 150},         {"c_gfu", 20},      {"c_relive", 40},   {"c_rtime", 30},
+            {"c_rnum", 3},          {"c_snum", 1},      {"c_tltime", 600},  {"c_psc", 0},
+            {"c_ljs", 0},           {"c_lhs", 0},       {"c_jfqd", 0},      {"c_jbgmtl", coinEnergy},
+            {"c_iaptl", 20},        {"c_iapjb1", pack}, {"c_iapjb2", pack}, {"c_iapjb3", pack},
+            {"c_iapjb4", pack},     {"c_iapjb5", pack}, {"c_iapjb6", pack}};
         const Value economy{{"Configdata", Value::array({record})}};
         player().InitPlayerInfo(&economy);
     }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/GlobalData.h"
 #include "screens/play/BallArm.h"
 #include "screens/play/BallHitPoint.h"
 #include "screens/play/ScaleRuler.h"
+#include "table/CuePlayer.h"
+#include "table/GameResponse.h"
+#include "table/TableEventRecords.h"
 #include "tests/screens/common/ScreensFixture.h"
 
 using Game::Screens::BallArm;
@@ -173,6 +177,65 @@ TEST_F(PlayControlsTest, TheRulerTurnsByTheFingersTravelAndWrapsItsStrips) {
     EXPECT_NEAR(ys[2] - ys[1], 240.f, 1e-3f);
     EXPECT_LT(ys[0], 0.f);  // the strips still cover the ruler's middle
     EXPECT_GT(ys[2], 0.f);
+}
+
+// The round starts come through the table facade with the records the versus table sends: the players
+// by id (1 on this device, 2 the computer or the second player) and the one to play.
+TEST_F(PlayControlsTest, TheArmAndTheRulerRefuseThePlayerOnTheComputersTurn) {
+    struct Case {
+        GameMode mode;
+        int current;
+        bool refused;
+    };
+    const Case cases[] = {
+        {GameMode::PlayWithAI, 2, true},       // the computer's turn
+        {GameMode::PlayWithAI, 1, false},      // the player's turn again
+        {GameMode::PlayWithPlayer, 2, false},  // two players share the device: never locked
+    };
+    auto* hud = ShowHud();
+    BallArm* arm = hud->ballArm();
+    ScaleRuler* ruler = hud->scaleRuler();
+    ASSERT_TRUE(arm && ruler);
+    const glm::vec3 start = WorldOf(Find(hud, "Anchor_Right/bg_ball_arm/clip_range/pos_top"));
+    const glm::vec3 down = WorldOf(Find(hud, "Anchor_Right/bg_ball_arm/clip_range/pos_bottom")) - start;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " player " + std::to_string(c.current));
+        Game::GlobalData::playMode = c.mode;
+        auto players = std::make_shared<Game::CuePlayers>();
+        (*players)[1] = std::make_shared<Game::CuePlayer>(1, nullptr, true, "P1");
+        (*players)[2] = std::make_shared<Game::CuePlayer>(2, nullptr, c.mode != GameMode::PlayWithAI, "P2");
+        auto round = std::make_shared<Game::GameRoundInfo>();
+        round->SetPVPBase(players, c.current);
+        Game::GameResponse::Instance()->OnStartRound.Invoke(round);
+
+        calls.clear();
+        looks.clear();
+        arm->TouchBegin(start);
+        arm->TouchMove(start + 0.5f * down);
+        EXPECT_EQ(arm->power() == 0.f, c.refused);
+        arm->TouchEnd();
+        EXPECT_EQ(calls.empty(), c.refused);
+        ruler->TouchBegin({100, 500}, 0);
+        ruler->TouchMove({100, 520}, 20);
+        ruler->TouchEnd({100, 520});
+        EXPECT_EQ(looks.empty(), c.refused);
+    }
+    Game::GlobalData::playMode = GameMode::PlayAlone;
+}
+
+TEST_F(PlayControlsTest, TheOpenSpinPanelsMaskCoversTheRuler) {
+    auto* hud = ShowHud();
+    Engine::SceneObject* track = Find(hud, "Anchor_Left/ruler/ruler_clip_range/bg_ruler");
+    ASSERT_NE(track, nullptr);
+    const glm::vec2 at = Screen(WorldOf(track));
+    auto top = [&] {
+        std::vector<Engine::UI::UIHit> hits = camera->Raycast(at, 1);
+        return hits.empty() ? std::string("nothing") : hits[0].object->name();
+    };
+    EXPECT_EQ(top(), "bg_ruler");
+    hud->ballHitPoint()->Show();
+    Step(2);
+    EXPECT_EQ(top(), "bg_mask_BallHitPoint") << "a drag on the ruler would turn the cue under the open panel";
 }
 
 }  // namespace

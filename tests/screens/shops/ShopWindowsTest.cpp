@@ -51,6 +51,17 @@ TEST_F(ShopWindowsTest, PricesHaveTwoDecimals) {
     }
 }
 
+TEST_F(ShopWindowsTest, EnergyShopMoneyPriceHasNoTrailingZeros) {
+    // Unlike the coin packs' two decimals, the energy offer's price is the plain number.
+    for (auto [config, text] : {std::pair{"1", "$1"}, {"0.99", "$0.99"}, {"2.5", "$2.5"}, {"0.2", "$0.2"}}) {
+        InitEconomy(5, config);
+        BuyEnergyWindow* shop = Show<BuyEnergyWindow>();
+        EXPECT_EQ(Text(shop, "bg/Items/Item_right/btn_buy_CostMoney/Label"), text) << config;
+        shop->Hide(false);
+        RunFor(0.5);
+    }
+}
+
 TEST_F(ShopWindowsTest, ItemsBuyProductsInReverseAndARefusalShowsTheBox) {
     EXPECT_EQ(BuyCoinWindow::GoodsItemIndex_To_GoodsID(0), "cuesportsplay_product6");
     EXPECT_EQ(BuyCoinWindow::GoodsItemIndex_To_GoodsID(5), "cuesportsplay_product1");
@@ -124,7 +135,7 @@ TEST_F(ShopWindowsTest, EnergyShopLabelsAndTheMoneyOffer) {
     EXPECT_EQ(Text(shop, "bg/Items/Item_left/value"), "5");
     EXPECT_EQ(Text(shop, "bg/Items/Item_left/btn_buy_CostCoin/Label"), "150");
     EXPECT_EQ(Text(shop, "bg/Items/Item_right/value"), "20");
-    EXPECT_EQ(Text(shop, "bg/Items/Item_right/btn_buy_CostMoney/Label"), "$0.20");
+    EXPECT_EQ(Text(shop, "bg/Items/Item_right/btn_buy_CostMoney/Label"), "$0.2");
     TapAt(shop, "bg/Items/Item_right/btn_buy_CostMoney");
     EXPECT_EQ(services.bought, std::vector<std::string>{"cuesportsplay_product7"});
     EXPECT_FALSE(IsShown<Game::UI::Generic::GenericMessageBoxWindow>());
