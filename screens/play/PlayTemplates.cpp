@@ -35,7 +35,6 @@ using Palette::kYellow;
 
 using Engine::SceneObject;
 using Engine::UI::Color;
-using Engine::UI::FontStyle;
 using Engine::UI::UIAnchor;
 using Engine::UI::UILabel;
 using Engine::UI::UISprite;
@@ -60,10 +59,7 @@ SceneObject& Anchor(TemplateKit& kit, SceneObject& root, const char* name, UIAnc
 }
 
 UILabel& Bold(UILabel& l, Color shadow = Color(0, 0, 0, 0.45f)) {
-    l.SetFontStyle(FontStyle::Bold);
-    l.SetEffectStyle(UILabel::Effect::Shadow);
-    l.SetEffectColor(shadow);
-    return l;
+    return TemplateKit::Bold(l, shadow);
 }
 
 /// An invisible widget of that size with a collider: a touch area.
