@@ -39,8 +39,8 @@ void LobbyScreens::Install() {
 #ifndef NDEBUG
     // A level set by hand shows at once in the lobby's level list: its pages are rebuilt from page 0.
     DebugSetLevelWindow::onPassLevelChanged = [] {
-        SceneMgr* scenes = SceneMgr::InstanceNotAutoCreate();
-        BaseScene* scene = scenes ? scenes->currentScene() : nullptr;
+        Scene::SceneMgr* scenes = Scene::SceneMgr::InstanceNotAutoCreate();
+        Scene::BaseScene* scene = scenes ? scenes->currentScene() : nullptr;
         if (!scene || scene->GetSceneType() != SceneType::Lobby) return;
         UIManager::Instance()->ResetWindow<LevelListWindow>();
         UIManager::Instance()->ResetWindow<LevelListProp>();
