@@ -133,8 +133,7 @@ BaseWindow* OpenVersusHud(GameOnScreen& game, GameMode mode) {
 BaseWindow* OpenVersusMenu(GameOnScreen& game) {
     if (!OpenVersusHud(game, GameMode::PlayWithAI) || !game.Tap("GamePlayMultiWindow", "btn_menu"))
         return nullptr;
-    if (BaseWindow* multi = game.Shown("GameMenuMultiWindow")) return multi;
-    return game.Shown("GameMenuWindow");
+    return game.Shown("GameMenuMultiWindow");
 }
 
 /// The tutorial step a newcomer meets at the start of `levelId`.
